@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CategoryTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads the tackle table files ("lures.st3" and the others).
+//
+// A table file holds the record count on its first line, then the cells one
+// per line, column by column. Input errors are raised as AppError with the
+// fixed messages the user sees ("File not found", "Invalid numeric input", ...).
+namespace TableLoader {
+
+// Reads the count token of a table file: digits in the signed 32-bit range, or
+// hexadecimal after "$", "x", "X", "0x" or "0X", with an optional sign.
+// Returns nothing when the token is not such an integer.
+std::optional<std::int32_t> parseCountToken(std::string_view token);
+
+// Parses a whole table file held in memory into `table` and returns the declared count.
+// Throws AppError("Invalid numeric input") for a bad count token, leaving `table` as it was.
+std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table);
+
+// Loads `fileName` (looked up in the working folder) into `table` and stores
+// the declared count in `count`. On an error neither is changed.
+void LoadCategoryTable(const std::string& fileName, int columnCount, CategoryTable& table, std::int32_t& count);
+
+} // namespace TableLoader

@@ -1,0 +1,1 @@
+#include "BrenkStringGrid1.h"

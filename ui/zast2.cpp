@@ -1,0 +1,1 @@
+#include "zast2.h"
