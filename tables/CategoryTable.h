@@ -34,8 +34,7 @@ public:
     std::size_t memoryUsage() const;
 
 private:
-    static std::uint64_t key(int column, int row)
-    {
+    static std::uint64_t key(int column, int row) {
         return (std::uint64_t(std::uint32_t(column)) << 32) | std::uint32_t(row);
     }
     std::string_view line(std::size_t index) const;

@@ -17,8 +17,7 @@ namespace {
 constexpr char ctrlZ = 0x1A;
 constexpr std::size_t maxTokenBytes = 32;
 
-int hexDigit(char c)
-{
+int hexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -31,8 +30,7 @@ int hexDigit(char c)
     return -1;
 }
 
-[[noreturn]] void raiseSystemError(int error)
-{
+[[noreturn]] void raiseSystemError(int error) {
     switch (error) {
     case ENOENT:
         throw AppError("File not found");
@@ -55,11 +53,8 @@ int hexDigit(char c)
 class FileHandle {
 public:
     explicit FileHandle(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~FileHandle()
-    {
+        : m_fd(fd) {}
+    ~FileHandle() {
         if (m_fd >= 0) {
             ::close(m_fd);
         }
@@ -72,8 +67,7 @@ private:
     int m_fd;
 };
 
-std::string readWholeFile(const std::string& fileName)
-{
+std::string readWholeFile(const std::string& fileName) {
     FileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         raiseSystemError(errno);
@@ -117,8 +111,7 @@ std::string readWholeFile(const std::string& fileName)
 }
 
 // Removes stray CRs (not followed by LF) from a cell and cuts it at a Ctrl-Z.
-std::string cleanCell(std::string_view text)
-{
+std::string cleanCell(std::string_view text) {
     text = text.substr(0, std::min(text.size(), text.find(ctrlZ)));
     std::string clean;
     clean.reserve(text.size());
@@ -132,8 +125,7 @@ std::string cleanCell(std::string_view text)
 
 } // namespace
 
-std::optional<std::int32_t> parseCountToken(std::string_view token)
-{
+std::optional<std::int32_t> parseCountToken(std::string_view token) {
     std::size_t pos = 0;
     bool negative = false;
     if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) {
@@ -189,8 +181,7 @@ std::optional<std::int32_t> parseCountToken(std::string_view token)
     return std::int32_t(value);
 }
 
-std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table)
-{
+std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table) {
     const std::size_t size = bytes.size();
     const char* data = bytes.data();
 
@@ -202,7 +193,7 @@ std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table
     std::int32_t count = 0;
     if (pos < size && data[pos] != ctrlZ) {
         const std::size_t tokenStart = pos;
-        while (pos < size && static_cast<unsigned char>(data[pos]) > 0x20) {
+        while (pos<size&& static_cast<unsigned char>(data[pos])> 0x20) {
             ++pos;
         }
         const std::string_view token(data + tokenStart, std::min(pos - tokenStart, maxTokenBytes));
@@ -279,8 +270,7 @@ std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table
     return count;
 }
 
-void LoadCategoryTable(const std::string& fileName, int columnCount, CategoryTable& table, std::int32_t& count)
-{
+void LoadCategoryTable(const std::string& fileName, int columnCount, CategoryTable& table, std::int32_t& count) {
     count = parseTable(readWholeFile(fileName), columnCount, table);
 }
 
