@@ -1,29 +1,39 @@
 #include "CategoryTable.h"
 
+#include <cstring>
 #include <limits>
 
 void CategoryTable::setRowCount(std::int64_t rows) {
     m_rowCount = rows < 1 ? 1 : int(std::min<std::int64_t>(rows, std::numeric_limits<int>::max()));
 }
 
-void CategoryTable::adoptBuffer(std::string buffer, std::vector<std::uint32_t> lineStarts, int columnCount) {
+void CategoryTable::adoptBuffer(std::string buffer, std::vector<std::uint32_t> checkpoints, std::size_t lineCount,
+                                std::size_t linesEnd, int columnCount) {
     m_buffer = std::move(buffer);
-    m_lineStarts = std::move(lineStarts);
+    m_checkpoints = std::move(checkpoints);
+    m_lineCount = lineCount;
+    m_linesEnd = linesEnd;
     m_columnCount = columnCount;
     m_written.clear();
 }
 
 std::string_view CategoryTable::line(std::size_t index) const {
-    // A line runs up to the next line's start; its LF, or CR LF, is not part of the cell.
-    const std::size_t begin = m_lineStarts[index];
-    std::size_t end = m_lineStarts[index + 1];
-    if (end > begin && m_buffer[end - 1] == '\n') {
+    if (index >= m_lineCount) {
+        return {};
+    }
+    const char* data = m_buffer.data();
+    const char* const linesEnd = data + m_linesEnd;
+    const char* begin = data + m_checkpoints[index / LinesPerCheckpoint];
+    for (std::size_t skip = index % LinesPerCheckpoint; skip > 0; --skip) {
+        begin = static_cast<const char*>(std::memchr(begin, '\n', std::size_t(linesEnd - begin))) + 1;
+    }
+    // The LF, or CR LF, that ends the line is not part of the cell.
+    const void* lf = std::memchr(begin, '\n', std::size_t(linesEnd - begin));
+    const char* end = lf ? static_cast<const char*>(lf) : linesEnd;
+    if (end > begin && end[-1] == '\r') {
         --end;
     }
-    if (end > begin && m_buffer[end - 1] == '\r') {
-        --end;
-    }
-    return std::string_view(m_buffer).substr(begin, end - begin);
+    return {begin, std::size_t(end - begin)};
 }
 
 std::string_view CategoryTable::cell(int column, int row) const {
@@ -36,14 +46,11 @@ std::string_view CategoryTable::cell(int column, int row) const {
             return it->second;
         }
     }
-    if (column >= m_columnCount || row >= m_rowCount || m_lineStarts.size() < 2) {
+    if (column >= m_columnCount || row >= m_rowCount) {
         return {};
     }
     const std::uint64_t index = std::uint64_t(column) * std::uint64_t(m_rowCount) + std::uint64_t(row);
-    if (index >= m_lineStarts.size() - 1) {
-        return {};
-    }
-    return line(std::size_t(index));
+    return index < m_lineCount ? line(std::size_t(index)) : std::string_view();
 }
 
 void CategoryTable::setCell(int column, int row, std::string text) {
@@ -54,7 +61,7 @@ void CategoryTable::setCell(int column, int row, std::string text) {
 }
 
 std::size_t CategoryTable::memoryUsage() const {
-    std::size_t bytes = m_buffer.capacity() + m_lineStarts.capacity() * sizeof(std::uint32_t);
+    std::size_t bytes = m_buffer.capacity() + m_checkpoints.capacity() * sizeof(std::uint32_t);
     for (const auto& [k, text] : m_written) {
         bytes += sizeof(k) + sizeof(text) + text.capacity() + 16;
     }

@@ -8,9 +8,11 @@
 
 // The text cells of one tackle category, addressed by (column, row) from 0.
 //
-// The table file is kept whole in one buffer; a cell is a line of that buffer,
-// found through the start offset of each line. Rows that the file declares but
-// does not hold cost nothing: every cell past the file's last line reads empty.
+// The table file is kept whole in one buffer; a cell is a line of that buffer.
+// The start of every eighth line is kept, so a cell is found by stepping over
+// at most seven line ends, and the index costs half a byte a line. Rows that
+// the file declares but does not hold cost nothing: every cell past the file's
+// last line reads as empty text.
 class CategoryTable {
 public:
     CategoryTable() = default;
@@ -25,10 +27,17 @@ public:
     std::string_view cell(int column, int row) const;
     void setCell(int column, int row, std::string text);
 
-    // Takes over a whole table file. `lineStarts` holds the offset of each cell
-    // line and, last, the offset just past the last line's end. Cell line i is
-    // cell (i / rowCount, i % rowCount), for columns below `columnCount`.
-    void adoptBuffer(std::string buffer, std::vector<std::uint32_t> lineStarts, int columnCount);
+    static constexpr std::size_t LinesPerCheckpoint = 8;
+
+    // Takes over a whole table file. `checkpoints` holds the offset of every
+    // eighth cell line (lines 0, 8, 16, ...); the cell lines end at `linesEnd`.
+    // Cell line i is cell (i / rowCount, i % rowCount), for columns below `columnCount`.
+    void adoptBuffer(std::string buffer, std::vector<std::uint32_t> checkpoints, std::size_t lineCount,
+                     std::size_t linesEnd, int columnCount);
+
+    // The text of cell line `index`, without its line end.
+    std::string_view line(std::size_t index) const;
+    std::size_t lineCount() const { return m_lineCount; }
 
     // Memory held by the table, for the benchmark.
     std::size_t memoryUsage() const;
@@ -37,12 +46,12 @@ private:
     static std::uint64_t key(int column, int row) {
         return (std::uint64_t(std::uint32_t(column)) << 32) | std::uint32_t(row);
     }
-    std::string_view line(std::size_t index) const;
-
     int m_rowCount = 1;
     int m_columnCount = 0;
     std::string m_buffer;
-    std::vector<std::uint32_t> m_lineStarts;
+    std::vector<std::uint32_t> m_checkpoints;
+    std::size_t m_lineCount = 0;
+    std::size_t m_linesEnd = 0;
     // Cells that differ from their line (a stray CR dropped) or were written directly.
     std::unordered_map<std::uint64_t, std::string> m_written;
 };

@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace TableLoader {
 
 namespace {
@@ -123,6 +127,102 @@ std::string cleanCell(std::string_view text) {
     return clean;
 }
 
+// Where the cell lines end and how many there are.
+struct LineScan {
+    std::size_t lineCount = 0;
+    std::size_t linesEnd = 0;
+};
+
+// Finds the line ends from `from` on, up to `maxLines` lines, keeping the start
+// of every eighth line. Sixteen bytes are compared at a time where the processor allows.
+LineScan scanLines(const char* data, std::size_t from, std::size_t size, std::uint64_t maxLines,
+                   std::vector<std::uint32_t>& checkpoints) {
+    LineScan scan;
+    if (from >= size || maxLines == 0) {
+        scan.linesEnd = std::min(from, size);
+        return scan;
+    }
+    checkpoints.reserve(
+        std::size_t(std::min<std::uint64_t>(maxLines, (size - from) / 4 + 1) / CategoryTable::LinesPerCheckpoint) + 1);
+    checkpoints.push_back(std::uint32_t(from));
+    std::uint64_t lines = 0; // line ends seen so far
+    std::size_t pos = from;
+    auto onLineEnd = [&](std::size_t at) {
+        ++lines;
+        scan.linesEnd = at + 1;
+        if (lines % CategoryTable::LinesPerCheckpoint == 0 && at + 1 < size) {
+            checkpoints.push_back(std::uint32_t(at + 1));
+        }
+    };
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (pos + 16 <= size && lines < maxLines) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+        const unsigned found = unsigned(__builtin_popcount(mask));
+        // Most blocks need no checkpoint and do not reach the last line: count their line ends at once.
+        if (lines % CategoryTable::LinesPerCheckpoint + found < CategoryTable::LinesPerCheckpoint &&
+            lines + found < maxLines) {
+            lines += found;
+            pos += 16;
+            continue;
+        }
+        while (mask != 0 && lines < maxLines) {
+            onLineEnd(pos + unsigned(__builtin_ctz(mask)));
+            mask &= mask - 1;
+        }
+        if (lines >= maxLines) {
+            break;
+        }
+        pos += 16;
+    }
+#endif
+    if (lines < maxLines) {
+        // The rest, or everything where no vector compare is at hand.
+        std::size_t at = pos;
+        while (at < size && lines < maxLines) {
+            const void* hit = std::memchr(data + at, '\n', size - at);
+            if (!hit) {
+                break;
+            }
+            const std::size_t offset = std::size_t(static_cast<const char*>(hit) - data);
+            onLineEnd(offset);
+            at = offset + 1;
+        }
+    }
+    if (lines >= maxLines) {
+        // The cell lines end after the last one's LF; lines after them are ignored.
+        scan.lineCount = std::size_t(maxLines);
+        // A checkpoint past the last cell line is not needed.
+        if (checkpoints.size() >
+            (scan.lineCount + CategoryTable::LinesPerCheckpoint - 1) / CategoryTable::LinesPerCheckpoint) {
+            checkpoints.pop_back();
+        }
+    } else {
+        // The file ended first: a last line without a line end counts too.
+        const bool unterminated = size > 0 && data[size - 1] != '\n';
+        scan.lineCount = std::size_t(lines) + (unterminated ? 1 : 0);
+        scan.linesEnd = size;
+    }
+    return scan;
+}
+
+// The index of the cell line that holds byte `offset`.
+std::size_t lineIndexAt(const char* data, const std::vector<std::uint32_t>& checkpoints, std::size_t offset) {
+    auto it = std::upper_bound(checkpoints.begin(), checkpoints.end(), std::uint32_t(offset));
+    const std::size_t checkpoint = std::size_t(it - checkpoints.begin()) - 1;
+    std::size_t index = checkpoint * CategoryTable::LinesPerCheckpoint;
+    const char* at = data + checkpoints[checkpoint];
+    while (true) {
+        const void* lf = std::memchr(at, '\n', std::size_t(data + offset - at));
+        if (!lf) {
+            return index;
+        }
+        at = static_cast<const char*>(lf) + 1;
+        ++index;
+    }
+}
+
 } // namespace
 
 std::optional<std::int32_t> parseCountToken(std::string_view token) {
@@ -213,26 +313,19 @@ std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table
         cellsStart = lf ? std::size_t(static_cast<const char*>(lf) - data) + 1 : size;
     }
 
-    CategoryTable loaded;
-    loaded.setRowCount(count);
-    const std::uint64_t cellLines = std::uint64_t(std::max(columnCount, 0)) * std::uint64_t(loaded.rowCount());
+    const std::uint64_t rowCount = count < 1 ? 1 : std::uint64_t(count);
+    const std::uint64_t cellLines = std::uint64_t(std::max(columnCount, 0)) * rowCount;
 
-    std::vector<std::uint32_t> lineStarts;
-    std::vector<std::size_t> oddLines;
-    std::size_t lineStart = cellsStart;
-    while (lineStart < size && lineStarts.size() < cellLines) {
-        lineStarts.push_back(std::uint32_t(lineStart));
-        const void* lf = std::memchr(data + lineStart, '\n', size - lineStart);
-        lineStart = lf ? std::size_t(static_cast<const char*>(lf) - data) + 1 : size;
-    }
-    lineStarts.push_back(std::uint32_t(lineStart));
-    const std::size_t linesEnd = lineStart;
+    // One pass over the line ends keeps the start of every eighth cell line.
+    std::vector<std::uint32_t> checkpoints;
+    const LineScan scan = scanLines(data, cellsStart, size, cellLines, checkpoints);
 
     // Lines that hold a stray CR or a Ctrl-Z are rare: find them by scanning for those bytes alone.
+    std::vector<std::size_t> oddLines;
     auto markOddLines = [&](char byte) {
         std::size_t at = cellsStart;
-        while (at < linesEnd) {
-            const void* hit = std::memchr(data + at, byte, linesEnd - at);
+        while (at < scan.linesEnd) {
+            const void* hit = std::memchr(data + at, byte, scan.linesEnd - at);
             if (!hit) {
                 break;
             }
@@ -241,30 +334,24 @@ std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table
             if (byte == '\r' && offset + 1 < size && data[offset + 1] == '\n') {
                 continue;
             }
-            auto it = std::upper_bound(lineStarts.begin(), lineStarts.end() - 1, std::uint32_t(offset));
-            oddLines.push_back(std::size_t(it - lineStarts.begin()) - 1);
+            oddLines.push_back(lineIndexAt(data, checkpoints, offset));
         }
     };
     markOddLines('\r');
     markOddLines(ctrlZ);
 
-    const int rows = loaded.rowCount();
+    CategoryTable loaded;
+    loaded.setRowCount(count);
+    const std::size_t rows = std::size_t(loaded.rowCount());
     std::vector<std::pair<std::size_t, std::string>> cleaned;
+    cleaned.reserve(oddLines.size());
+    loaded.adoptBuffer(std::move(bytes), std::move(checkpoints), scan.lineCount, scan.linesEnd,
+                       std::max(columnCount, 0));
     for (std::size_t index : oddLines) {
-        std::size_t end = lineStarts[index + 1];
-        if (end > lineStarts[index] && data[end - 1] == '\n') {
-            --end;
-        }
-        if (end > lineStarts[index] && data[end - 1] == '\r') {
-            --end;
-        }
-        cleaned.emplace_back(index, cleanCell(std::string_view(data + lineStarts[index], end - lineStarts[index])));
+        cleaned.emplace_back(index, cleanCell(loaded.line(index)));
     }
-
-    lineStarts.shrink_to_fit();
-    loaded.adoptBuffer(std::move(bytes), std::move(lineStarts), std::max(columnCount, 0));
     for (auto& [index, text] : cleaned) {
-        loaded.setCell(int(index / std::size_t(rows)), int(index % std::size_t(rows)), std::move(text));
+        loaded.setCell(int(index / rows), int(index % rows), std::move(text));
     }
     table = std::move(loaded);
     return count;

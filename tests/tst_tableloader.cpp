@@ -117,6 +117,10 @@ private slots:
         QTest::newRow("ctrlZBeforeCount") << QByteArray("\x1A"
                                                         "5\r\na\r\n")
                                           << 1 << 0 << 1 << 0 << 0 << "";
+        QTest::newRow("lastLineOnCheckpoint")
+            << QByteArray("8\na\nb\nc\nd\ne\nf\ng\nh\nignored\n") << 1 << 8 << 8 << 0 << 7 << "h";
+        QTest::newRow("strayCrPastCheckpoint")
+            << QByteArray("1\n0\n1\n2\n3\n4\n5\n6\n7\n8\n9\rx\n10\n") << 11 << 1 << 1 << 9 << 0 << "9x";
         QTest::newRow("tokenCutAt32Bytes")
             << QByteArray("00000000000000000000000000000007999\r\na\r\n") << 1 << 7 << 7 << 0 << 0 << "a";
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tables/WindowsCodePages.h"
+
+#include <QString>
+#include <string_view>
+
+// The one conversion of a cell's bytes to the text shown for it.
+//
+// Table files carry no mark of their encoding: they are written in the Windows
+// code page of their author, or now and then in UTF-8. A cell that is valid
+// UTF-8 and holds a byte above 0x7F is read as UTF-8 (8-bit text almost never
+// forms valid UTF-8 by chance); any other cell is read in the code page of the
+// user's language. Pure ASCII reads the same either way.
+
+// Decodes in the code page of the system locale's language (fixed for the run).
+QString cellDisplayText(std::string_view cell);
+
+// Decodes in the given code page when the cell is not UTF-8.
+QString cellDisplayText(std::string_view cell, CodePage codePage);
+
+// The code page of QLocale::system(), looked up once.
+CodePage systemCodePage();
