@@ -1,1 +1,35 @@
 #include "Startup.h"
+
+#include "app/GameFolder.h"
+#include "ui/Luref.h"
+#include "ui/Unit3.h"
+#include "ui/zast2.h"
+
+#include <QApplication>
+#include <memory>
+
+int runProgram(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QString::fromLatin1(TForm1::ApplicationTitle));
+    application.setApplicationDisplayName(QString::fromLatin1(TForm1::ApplicationTitle));
+
+    auto splash = std::make_unique<TForm2>();
+    splash->show();
+    // Paint the splash at once: the loading below keeps the event loop away.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash->repaint();
+
+    QtMessageBox messageBox;
+    QtFolderChooser folderChooser;
+    QtUrlOpener urlOpener;
+    TForm1 mainWindow({&messageBox, &folderChooser, &urlOpener}, currentProgramDir());
+
+    TForm3 about;
+    mainWindow.setAboutWindow(&about);
+
+    splash->hide();
+    splash.reset();
+
+    mainWindow.show();
+    return application.exec();
+}

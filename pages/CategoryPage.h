@@ -1,1 +1,78 @@
 #pragma once
+
+#include "PictureBox.h"
+#include "RudidaLabel.h"
+#include "Shape.h"
+#include "pages/CellRules.h"
+#include "tables/CategoryTable.h"
+#include "ui/BrenkStringGrid1.h"
+
+#include <QGroupBox>
+#include <string_view>
+
+// A decode table, as the code rule compares a cell with it.
+using CodeTable = std::span<const CodeWord>;
+
+// What every page reads: the game folder settled at start-up.
+struct PageContext {
+    const QString* GameDir = nullptr;
+};
+
+// One row of a category table, read by column; a missing cell reads as empty text.
+class Record {
+public:
+    Record(const CategoryTable& table, int row)
+        : m_table(table)
+        , m_row(row) {}
+    std::string_view operator[](int column) const { return m_table.cell(column, m_row); }
+
+private:
+    const CategoryTable& m_table;
+    int m_row;
+};
+
+// A tackle category page: its list at the left and the chosen record's fields.
+//
+// A page builds its controls with the add* helpers and fills them, in its
+// selection handler, with the show* steps, which apply the shared cell rules.
+class CategoryPage : public QWidget {
+    Q_OBJECT
+
+public:
+    CategoryPage(const QString& objectName, PageContext context, QWidget* parent);
+
+    virtual TStringGrid* list() const = 0;
+
+protected:
+    // Building the page.
+    template <typename Grid> Grid* addList(const char* name, const QRect& place, int ownColumns);
+    TLabel* addTitle(const char* name, const QRect& place, const QColor& colour, int pixelSize = 13);
+    TLabel* addLabel(QWidget* parent, const char* name, int x, int y, const QString& text,
+                     const QColor& colour = QColor());
+    TLabel* addLabel(const char* name, int x, int y, const QString& text, const QColor& colour = QColor());
+    // A right-aligned label whose right edge stays at `right` as its text grows to the left.
+    TLabel* addRightAlignedLabel(QWidget* parent, const char* name, int right, int y, const QString& text,
+                                 const QColor& colour = QColor());
+    QGroupBox* addGroupBox(const char* name, const QRect& place, const QString& caption, const QColor& colour);
+    TShape* addSwatch(const char* name, const QRect& place, TShape::Kind kind = TShape::Kind::RoundRect);
+    TImage* addPicture(const char* name, const QRect& place);
+
+    // Filling the page from a record.
+    static void showText(TLabel* label, std::string_view cell);
+    static void showWithUnit(TLabel* label, std::string_view cell, const char* unit);
+    static void showCode(TLabel* label, std::string_view cell, CodeTable table, UnlistedCode whenUnlisted);
+    static void showSwatch(TShape* swatch, std::string_view red, std::string_view green, std::string_view blue);
+    // Loads GameDir + folderText + cell into the box, or hides the box when that fails.
+    void showPicture(TImage* box, const char* folderText, std::string_view cell) const;
+
+private:
+    PageContext m_context;
+};
+
+template <typename Grid> Grid* CategoryPage::addList(const char* name, const QRect& place, int ownColumns) {
+    auto* grid = new Grid(this);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setGeometry(place);
+    grid->setColCount(ownColumns);
+    return grid;
+}

@@ -1,1 +1,109 @@
 #include "RudidaLabel.h"
+
+#include "tables/CellText.h"
+
+#include <QEvent>
+#include <QPainter>
+
+TLabel::TLabel(QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLabel::setText(const QString& text) {
+    m_text = text;
+    m_fromCell = false;
+    adjustToText();
+    update();
+}
+
+void TLabel::setCellText(std::string_view cell) {
+    setText(cellDisplayText(cell));
+    m_source = QByteArray(cell.data(), qsizetype(cell.size()));
+    m_fromCell = true;
+}
+
+QByteArray TLabel::sourceBytes() const {
+    return m_fromCell ? m_source : m_text.toUtf8();
+}
+
+QString TLabel::displayText() const {
+    if (!m_showAccelChar) {
+        return m_text;
+    }
+    QString shown;
+    shown.reserve(m_text.size());
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        if (m_text[i] == u'&') {
+            if (i + 1 < m_text.size() && m_text[i + 1] == u'&') {
+                shown += u'&';
+                ++i;
+            }
+            continue;
+        }
+        shown += m_text[i];
+    }
+    return shown;
+}
+
+void TLabel::setShowAccelChar(bool on) {
+    m_showAccelChar = on;
+    adjustToText();
+    update();
+}
+
+void TLabel::setAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void TLabel::setAutoSize(bool on) {
+    m_autoSize = on;
+    adjustToText();
+}
+
+QColor TLabel::fontColour() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void TLabel::setFontColour(const QColor& colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+}
+
+int TLabel::textFlags() const {
+    const int flags = int(m_alignment) | Qt::AlignTop | Qt::TextSingleLine;
+    return m_showAccelChar ? flags | Qt::TextShowMnemonic : flags;
+}
+
+QSize TLabel::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.size(textFlags(), m_text).width(), metrics.height()};
+}
+
+void TLabel::adjustToText() {
+    if (!m_autoSize) {
+        return;
+    }
+    const QSize wanted = sizeHint();
+    if (m_alignment & Qt::AlignRight) {
+        const int right = geometry().right();
+        setGeometry(right - wanted.width() + 1, y(), wanted.width(), wanted.height());
+    } else {
+        resize(wanted);
+    }
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), textFlags(), m_text);
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        adjustToText();
+    }
+}

@@ -1,1 +1,53 @@
 #pragma once
+
+#include <QWidget>
+#include <string_view>
+
+// A text label as the pages use it: it takes the width of its text, keeps its
+// left edge (or its right edge when right-aligned), and by default treats an
+// ampersand as a mnemonic mark (hidden, the next character underlined, "&&"
+// shows one). Titles and creator values switch that off and show every character.
+class TLabel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    // Shows a table cell; the cell's bytes are kept for exact comparisons.
+    void setCellText(std::string_view cell);
+    // The bytes of the cell last shown, or the text itself when no cell was shown.
+    QByteArray sourceBytes() const;
+    // The text as drawn: mnemonic marks removed when they are on.
+    QString displayText() const;
+
+    bool showAccelChar() const { return m_showAccelChar; }
+    void setShowAccelChar(bool on);
+
+    // Left, right or centred; centred labels keep a fixed size.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+    QColor fontColour() const;
+    void setFontColour(const QColor& colour);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int textFlags() const;
+    void adjustToText();
+
+    QString m_text;
+    QByteArray m_source;
+    bool m_fromCell = false;
+    bool m_showAccelChar = true;
+    bool m_autoSize = true;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+};

@@ -1,1 +1,83 @@
 #include "TestSupport.h"
+
+#include "app/GameFolder.h"
+#include "pages/RudidaLabel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+ProgramFixture::ProgramFixture()
+    : m_previousWorkingDir(QDir::currentPath()) {
+    QDir root(m_root.path());
+    root.mkpath(QStringLiteral("tables"));
+    root.mkpath(QStringLiteral("program"));
+    root.mkpath(QStringLiteral("game"));
+    QDir::setCurrent(tablesDir());
+}
+
+ProgramFixture::~ProgramFixture() {
+    QDir::setCurrent(m_previousWorkingDir);
+}
+
+QString ProgramFixture::tablesDir() const {
+    return m_root.filePath(QStringLiteral("tables"));
+}
+
+QString ProgramFixture::programDir() const {
+    return m_root.filePath(QStringLiteral("program"));
+}
+
+QString ProgramFixture::gameDir() const {
+    return m_root.filePath(QStringLiteral("game"));
+}
+
+void ProgramFixture::writeTable(const QString& name, const QString& countLine, const QStringList& cells) {
+    QFile file(QDir(tablesDir()).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(countLine.toUtf8() + "\r\n");
+    for (const QString& cell : cells) {
+        file.write(cell.toUtf8() + "\r\n");
+    }
+}
+
+void ProgramFixture::writeRecords(const QString& name, int columns, const QList<QStringList>& records) {
+    QStringList cells;
+    for (int column = 0; column < columns; ++column) {
+        for (const QStringList& record : records) {
+            cells << record.value(column);
+        }
+    }
+    writeTable(name, QString::number(records.size()), cells);
+}
+
+void ProgramFixture::writeEmptyTables() {
+    for (int i = 0; i < CategoryCount; ++i) {
+        writeTable(QString::fromLatin1(categoryInfo(Category(i)).tableFile), QStringLiteral("0"));
+    }
+}
+
+void ProgramFixture::writeGameFile(const QString& relativePath, const QByteArray& bytes) {
+    const QString path = QDir(gameDir()).filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void ProgramFixture::installGame() {
+    writeGameFile(QStringLiteral("fishsim2.exe"), {});
+    QFile settings(QDir(programDir()).filePath(QStringLiteral("fsinfo.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[app]\r\nfs2path=" + gameDir().toUtf8() + "\r\n");
+}
+
+std::unique_ptr<TForm1> ProgramFixture::createMainWindow() {
+    return std::make_unique<TForm1>(fakes.services(), programDirFrom(programDir()));
+}
+
+QString shownText(QWidget* root, const char* labelName) {
+    auto* label = root->findChild<TLabel*>(QString::fromLatin1(labelName));
+    return label ? label->displayText() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(labelName));
+}

@@ -1,1 +1,79 @@
 #pragma once
+
+#include "ui/Luref.h"
+#include "ui/PlatformServices.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// Records error boxes instead of showing them.
+class FakeMessageBox : public MessageBoxService {
+public:
+    void showError(QWidget*, const QString& title, const QString& text) override {
+        titles << title;
+        messages << text;
+    }
+    QStringList titles;
+    QStringList messages;
+};
+
+// Answers the folder chooser with a prepared folder, or empty text for cancel.
+class FakeFolderChooser : public FolderChooser {
+public:
+    QString ChooseFolder(const QString& instruction) override {
+        instructions << instruction;
+        return answer;
+    }
+    QString answer;
+    QStringList instructions;
+};
+
+class FakeUrlOpener : public UrlOpener {
+public:
+    void openUrl(const QString& address) override { opened << address; }
+    QStringList opened;
+};
+
+struct FakeServices {
+    FakeMessageBox messageBox;
+    FakeFolderChooser folderChooser;
+    FakeUrlOpener urlOpener;
+    PlatformServices services() { return {&messageBox, &folderChooser, &urlOpener}; }
+};
+
+// A temporary working folder for table files, a program folder and a game folder.
+// The process works in the table folder while the fixture lives.
+class ProgramFixture {
+public:
+    ProgramFixture();
+    ~ProgramFixture();
+    ProgramFixture(const ProgramFixture&) = delete;
+    ProgramFixture& operator=(const ProgramFixture&) = delete;
+
+    QString tablesDir() const;
+    QString programDir() const;
+    QString gameDir() const;
+
+    // Writes a table file: the count line, then one line per cell (CR LF ends).
+    void writeTable(const QString& name, const QString& countLine, const QStringList& cells = {});
+    // Writes a table of `columns` columns whose cells are given row by row (each row's cells in column order).
+    void writeRecords(const QString& name, int columns, const QList<QStringList>& records);
+    // Writes every table file with a count of 0.
+    void writeEmptyTables();
+    // Writes a file into the game folder, creating folders as needed.
+    void writeGameFile(const QString& relativePath, const QByteArray& bytes);
+    // Lets the game folder be found through the settings file.
+    void installGame();
+
+    // Creates the main window in this fixture, as start-up does.
+    std::unique_ptr<TForm1> createMainWindow();
+
+    FakeServices fakes;
+
+private:
+    QTemporaryDir m_root;
+    QString m_previousWorkingDir;
+};
+
+QString shownText(QWidget* root, const char* labelName);

@@ -1,1 +1,332 @@
 #include "BrenkStringGrid1.h"
+
+#include "GridAccessible.h"
+#include "app/AppError.h"
+#include "tables/CellText.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWheelEvent>
+
+namespace {
+constexpr int gridLineWidth = 1;
+constexpr int rowPitch = TStringGrid::DefaultRowHeight + gridLineWidth;
+constexpr int textInset = 2;
+} // namespace
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : QAbstractScrollArea(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
+    // Plain grids move their rows when the thumb is released.
+    verticalScrollBar()->setTracking(false);
+    updateScrollBar();
+    GridAccessible::installFactory();
+}
+
+QString TStringGrid::cellText(int column, int row) const {
+    return cellDisplayText(m_table.cell(column, row));
+}
+
+void TStringGrid::setRowCount(std::int64_t rows) {
+    m_table.setRowCount(rows);
+    tableChanged();
+}
+
+void TStringGrid::tableChanged() {
+    if (m_row >= RowCount()) {
+        m_row = RowCount() - 1;
+    }
+    updateScrollBar();
+    viewport()->update();
+}
+
+void TStringGrid::setColCount(int columns) {
+    m_colCount = std::max(columns, 1);
+    m_col = std::min(m_col, m_colCount - 1);
+}
+
+void TStringGrid::setColWidth0(int width) {
+    m_colWidth0 = std::max(width, 0);
+    viewport()->update();
+}
+
+void TStringGrid::setRow(int row) {
+    if (row == m_row) {
+        return;
+    }
+    if (row < 0 || row >= RowCount()) {
+        throw AppError("Grid index out of range");
+    }
+    moveTo(m_rowSelect ? 0 : m_col, row);
+}
+
+int TStringGrid::TopRow() const {
+    return verticalScrollBar()->value();
+}
+
+int TStringGrid::VisibleRowCount() const {
+    // From the list's own size, so that it holds before the list is first shown.
+    return std::max(1, (height() - 2 * frameWidth()) / rowPitch);
+}
+
+void TStringGrid::moveTo(int column, int row) {
+    bool canSelect = true;
+    if (OnSelectCell) {
+        OnSelectCell(this, column, row, canSelect);
+    }
+    if (!canSelect) {
+        return;
+    }
+    m_col = column;
+    m_row = row;
+    scrollToRow(row);
+    viewport()->update();
+    GridAccessible::notifySelection(this, row);
+}
+
+QRect TStringGrid::rowRect(int row) const {
+    return QRect(0, (row - TopRow()) * rowPitch, std::min(m_colWidth0, viewport()->width()), DefaultRowHeight);
+}
+
+void TStringGrid::selectFromUser(int row) {
+    if (row >= 0 && row < RowCount()) {
+        moveTo(0, row);
+    }
+}
+
+void TStringGrid::scrollToRow(int row) {
+    const int top = TopRow();
+    if (row < top) {
+        verticalScrollBar()->setValue(row);
+    } else if (row >= top + VisibleRowCount()) {
+        verticalScrollBar()->setValue(row - VisibleRowCount() + 1);
+    }
+}
+
+void TStringGrid::updateScrollBar() {
+    const int hidden = std::max(0, RowCount() - VisibleRowCount());
+    verticalScrollBar()->setRange(0, hidden);
+    verticalScrollBar()->setPageStep(VisibleRowCount());
+}
+
+int TStringGrid::rowAt(int y) const {
+    if (y < 0) {
+        return -1;
+    }
+    const std::int64_t row = std::int64_t(TopRow()) + y / rowPitch;
+    return row < RowCount() ? int(row) : -1;
+}
+
+void TStringGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    const QPalette& colours = palette();
+    const int width = viewport()->width();
+    const int cellWidth = std::min(m_colWidth0, width);
+    const int top = TopRow();
+    const int rowsToDraw = viewport()->height() / rowPitch + 1;
+    const QColor lineColour = colours.color(QPalette::Active, QPalette::Button);
+
+    for (int i = 0; i < rowsToDraw && std::int64_t(top) + i < RowCount(); ++i) {
+        const int row = top + i;
+        const QRect cell(0, i * rowPitch, m_colWidth0, DefaultRowHeight);
+        if (m_colWidth0 > 0) {
+            const bool selected = row == m_row && (m_rowSelect || m_col == 0);
+            if (selected) {
+                painter.fillRect(cell, colours.color(QPalette::Active, QPalette::Highlight));
+                painter.setPen(colours.color(QPalette::Active, QPalette::HighlightedText));
+            } else {
+                painter.setPen(colours.color(QPalette::Active, QPalette::Text));
+            }
+            const QRect textArea = cell.adjusted(textInset, textInset, 0, 0);
+            painter.save();
+            painter.setClipRect(cell.intersected(QRect(0, 0, width, viewport()->height())));
+            painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cellText(0, row));
+            painter.restore();
+        }
+        // Grid lines below each row and right of the name column.
+        painter.fillRect(QRect(0, cell.bottom() + 1, cellWidth + gridLineWidth, gridLineWidth), lineColour);
+        if (m_colWidth0 < width) {
+            painter.fillRect(QRect(m_colWidth0, cell.top(), gridLineWidth, rowPitch), lineColour);
+        }
+        if (row == m_row && m_rowSelect && hasFocus() && m_colWidth0 > 0) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = cell.intersected(QRect(0, 0, width, viewport()->height()));
+            focus.backgroundColor = colours.color(QPalette::Active, QPalette::Highlight);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const int row = rowAt(event->position().toPoint().y());
+    if (row < 0 || event->position().x() >= m_colWidth0) {
+        return;
+    }
+    m_dragging = true;
+    m_dragRow = row;
+    moveTo(0, row);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click selects nothing.
+    event->accept();
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    if (at.y() < 0 || at.y() >= viewport()->height() || at.x() < 0 || at.x() >= m_colWidth0) {
+        return;
+    }
+    const int row = rowAt(at.y());
+    if (row < 0) {
+        return;
+    }
+    // Whole-row lists follow every movement; the others only a change of cell.
+    if (m_rowSelect || row != m_dragRow) {
+        m_dragRow = row;
+        moveTo(0, row);
+    }
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = false;
+    }
+}
+
+void TStringGrid::moveByKey(int column, int row) {
+    column = std::clamp(column, 0, m_colCount - 1);
+    row = std::clamp(row, 0, RowCount() - 1);
+    if (m_rowSelect) {
+        column = 0;
+        if (row == m_row) {
+            return;
+        }
+    } else if (row == m_row && column == m_col) {
+        return;
+    }
+    moveTo(column, row);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const int last = RowCount() - 1;
+    const int page = VisibleRowCount();
+    const std::int64_t row = m_row;
+    auto clampRow = [last](std::int64_t r) { return int(std::clamp<std::int64_t>(r, 0, last)); };
+
+    if (m_rowSelect) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            moveByKey(0, clampRow(row - 1));
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            moveByKey(0, clampRow(row + 1));
+            return;
+        case Qt::Key_PageUp:
+            moveByKey(0, clampRow(row - page));
+            return;
+        case Qt::Key_PageDown:
+            moveByKey(0, clampRow(row + page));
+            return;
+        case Qt::Key_Home:
+            moveByKey(0, 0);
+            return;
+        case Qt::Key_End:
+            moveByKey(0, last);
+            return;
+        default:
+            break;
+        }
+    } else {
+        const int lastColumn = m_colCount - 1;
+        switch (event->key()) {
+        case Qt::Key_Up:
+            moveByKey(m_col, clampRow(row - 1));
+            return;
+        case Qt::Key_Down:
+            moveByKey(m_col, clampRow(row + 1));
+            return;
+        case Qt::Key_PageUp:
+            moveByKey(m_col, clampRow(row - page));
+            return;
+        case Qt::Key_PageDown:
+            moveByKey(m_col, clampRow(row + page));
+            return;
+        case Qt::Key_Left:
+            moveByKey(m_col - 1, m_row);
+            return;
+        case Qt::Key_Right:
+            moveByKey(m_col + 1, m_row);
+            return;
+        case Qt::Key_Home:
+            ctrl ? moveByKey(0, 0) : moveByKey(0, m_row);
+            return;
+        case Qt::Key_End:
+            ctrl ? moveByKey(lastColumn, last) : moveByKey(lastColumn, m_row);
+            return;
+        default:
+            break;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TStringGrid::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // One notch moves the selection one row: down selects the next row.
+    static constexpr int notch = 120;
+    const int steps = event->angleDelta().y() / notch;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        const int target = steps < 0 ? m_row + 1 : m_row - 1;
+        if (target < 0 || target >= RowCount()) {
+            break;
+        }
+        moveByKey(m_col, target);
+    }
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBar();
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+TBrenkStringGrid1::TBrenkStringGrid1(QWidget* parent)
+    : TStringGrid(parent) {
+    setRowSelect(true);
+    verticalScrollBar()->setTracking(true);
+    CaseSensitive = false;
+}

@@ -1,1 +1,98 @@
 #pragma once
+
+#include "tables/CategoryTable.h"
+
+#include <QAbstractScrollArea>
+#include <functional>
+
+// A category list: shows column 0 of its table, one record a row, and
+// scrolls by whole rows. The other columns are hidden but hold the record's fields.
+//
+// The selection event `OnSelectCell` is raised before the selection moves,
+// so a handler sees the old selected row and takes the new one from `ARow`.
+class TStringGrid : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    using SelectCellHandler = std::function<void(QObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    CategoryTable& Cells() { return m_table; }
+    const CategoryTable& Cells() const { return m_table; }
+    QString cellText(int column, int row) const;
+
+    int RowCount() const { return m_table.rowCount(); }
+    // A value below 1 gives 1; rows already written keep their cells.
+    void setRowCount(std::int64_t rows);
+    // Call after the table was replaced as a whole (a load).
+    void tableChanged();
+
+    int ColCount() const { return m_colCount; }
+    void setColCount(int columns);
+    int ColWidth0() const { return m_colWidth0; }
+    void setColWidth0(int width);
+    static constexpr int DefaultRowHeight = 18;
+
+    int Row() const { return m_row; }
+    int Col() const { return m_col; }
+    // Makes `row` the selected row, raising the selection event unless it already is.
+    // Throws AppError("Grid index out of range") for a row outside the list.
+    void setRow(int row);
+
+    int TopRow() const;
+    int VisibleRowCount() const;
+    // The row under a viewport position, or -1 below the last row.
+    int rowAtPosition(int y) const { return rowAt(y); }
+    // The name cell of `row` in viewport coordinates.
+    QRect rowRect(int row) const;
+    // Selects `row` as a mouse press on it would, raising the selection event.
+    void selectFromUser(int row);
+
+    SelectCellHandler OnSelectCell;
+
+protected:
+    // Whole-row lists select rows; the others single cells.
+    void setRowSelect(bool rowSelect) { m_rowSelect = rowSelect; }
+    bool rowSelect() const { return m_rowSelect; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Raises the selection event for (column, row) and, unless refused, moves there.
+    void moveTo(int column, int row);
+    void scrollToRow(int row);
+    void updateScrollBar();
+    int rowAt(int y) const;
+    void moveByKey(int column, int row);
+
+    CategoryTable m_table;
+    int m_colCount = 5;
+    int m_colWidth0 = 0;
+    int m_row = 0;
+    int m_col = 0;
+    bool m_rowSelect = false;
+    bool m_dragging = false;
+    int m_dragRow = -1;
+};
+
+// The list of eight of the ten category pages: whole-row selection, rows follow the scroll thumb.
+class TBrenkStringGrid1 : public TStringGrid {
+    Q_OBJECT
+
+public:
+    explicit TBrenkStringGrid1(QWidget* parent = nullptr);
+
+    bool CaseSensitive = false;
+    std::function<void(TBrenkStringGrid1*)> OnSortedAsc;
+    std::function<void(TBrenkStringGrid1*)> OnSortedDesc;
+};

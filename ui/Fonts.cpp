@@ -1,1 +1,29 @@
 #include "Fonts.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace Fonts {
+
+void registerSubstitutes() {
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                                   QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Times")});
+        return true;
+    }();
+    (void)done;
+}
+
+int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize) {
+    for (; pixelSize > 6; --pixelSize) {
+        font.setPixelSize(pixelSize);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width) {
+            break;
+        }
+    }
+    return pixelSize;
+}
+
+} // namespace Fonts

@@ -1,1 +1,149 @@
 #include "Luref.h"
+
+#include "app/AppError.h"
+#include "app/GameFolder.h"
+#include "tables/TableLoader.h"
+#include "ui/Fonts.h"
+#include "ui/ProgramPage.h"
+#include "ui/Unit3.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#ifndef BRENK_WEBSITE_URL
+#define BRENK_WEBSITE_URL "https://fs2-anglers.example.org/"
+#endif
+
+namespace {
+
+// The order in which the tables are loaded at start-up.
+constexpr std::array<Category, CategoryCount> loadOrder{
+    Category::Reels, Category::Rods,  Category::Lines,       Category::Hooks,   Category::Flies,
+    Category::Lures, Category::Baits, Category::Groundbaits, Category::Feeders, Category::Floats,
+};
+
+// The order in which the name columns get their widths.
+constexpr std::array<Category, CategoryCount> widthOrder{
+    Category::Floats, Category::Feeders, Category::Reels, Category::Rods,  Category::Lines,
+    Category::Hooks,  Category::Flies,   Category::Lures, Category::Baits, Category::Groundbaits,
+};
+
+// The counts in the order of the Statistics box.
+constexpr std::array<Category, CategoryCount> countOrder{
+    Category::Lures, Category::Flies,  Category::Hooks,   Category::Lines, Category::Reels,
+    Category::Rods,  Category::Floats, Category::Feeders, Category::Baits, Category::Groundbaits,
+};
+
+// A full stop is added unless the message is empty or ends in a full stop or a character before it.
+QString withFullStop(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') {
+        return message + u'.';
+    }
+    return message;
+}
+
+} // namespace
+
+TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , m_services(services)
+    , m_programDirGiven(programDir) {
+    Fonts::registerSubstitutes();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Brenk Rudida 3.0 (en)"));
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    setFixedSize(683, 435);
+    move(209, 200);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, 683, 435);
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    PageControl1->setUsesScrollButtons(false);
+
+    m_pages = createCategoryPages(PageControl1, PageContext{&GameDir});
+    m_programPage = new ProgramPage(PageControl1);
+    for (int i = 0; i < CategoryCount; ++i) {
+        const auto category = Category(i);
+        if (category == Category::Baits) {
+            PageControl1->addTab(m_programPage, QStringLiteral("Brenk Rudida"));
+        }
+        PageControl1->addTab(page(category), QString::fromLatin1(categoryInfo(category).tabCaption));
+    }
+    PageControl1->setCurrentWidget(m_programPage);
+
+    connect(m_programPage->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_programPage->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(m_programPage->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+
+    FormCreate(this);
+}
+
+void TForm1::FormCreate(QObject*) {
+    try {
+        settleGameFolder();
+        TackleCounts.fill(0);
+        for (Category category : widthOrder) {
+            list(category)->setColWidth0(categoryInfo(category).nameColumnWidth);
+        }
+        loadTables();
+        writeCounts();
+    } catch (const std::exception& error) {
+        showStartupError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::settleGameFolder() {
+    const GameFolderResult folder = ::settleGameFolder(m_programDirGiven, *m_services.folderChooser);
+    ProgramDir = folder.ProgramDir;
+    IniFileName = folder.IniFileName;
+    GameDir = folder.GameDir;
+}
+
+void TForm1::loadTables() {
+    for (Category category : loadOrder) {
+        const CategoryInfo& info = categoryInfo(category);
+        TStringGrid* grid = list(category);
+        TableLoader::LoadCategoryTable(info.tableFile, info.columns, grid->Cells(),
+                                       TackleCounts[std::size_t(category)]);
+        grid->tableChanged();
+        // The first record is selected through the second, so the page is filled for row 1, then row 0.
+        const std::int32_t count = TackleCounts[std::size_t(category)];
+        if (count >= 2) {
+            grid->setRow(1);
+            grid->setRow(0);
+        } else if (count == 1) {
+            bool canSelect = true;
+            if (grid->OnSelectCell) {
+                grid->OnSelectCell(grid, 0, 0, canSelect);
+            }
+        }
+    }
+}
+
+void TForm1::writeCounts() {
+    for (std::size_t i = 0; i < countOrder.size(); ++i) {
+        m_programPage->countLabels[i]->setText(QString::number(TackleCounts[std::size_t(countOrder[i])]));
+    }
+}
+
+void TForm1::showStartupError(const QString& message) {
+    m_services.messageBox->showError(nullptr, QString::fromLatin1(ApplicationTitle), withFullStop(message));
+}
+
+void TForm1::Button1Click() {
+    close();
+}
+
+void TForm1::Button2Click() {
+    if (m_about) {
+        m_about->exec();
+    }
+}
+
+void TForm1::Button7Click() {
+    m_services.urlOpener->openUrl(QStringLiteral(BRENK_WEBSITE_URL));
+}

@@ -1,1 +1,56 @@
 #pragma once
+
+#include "pages/Pages.h"
+#include "ui/PlatformServices.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QTabWidget;
+class ProgramPage;
+class TForm3;
+
+// The main window: the page control with the ten tackle pages and the program page.
+//
+// Its creation runs FormCreate, which settles the game folder, loads the ten
+// table files and fills every page with its first record.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* ApplicationTitle = "Brenk Rudida 3.0";
+
+    // `programDir` is the executable's folder with its trailing separator; the tables
+    // are read from the working folder.
+    TForm1(PlatformServices services, const QString& programDir, QWidget* parent = nullptr);
+
+    void setAboutWindow(TForm3* about) { m_about = about; }
+
+    CategoryPage* page(Category category) const { return m_pages[std::size_t(category)]; }
+    TStringGrid* list(Category category) const { return page(category)->list(); }
+
+    QString ProgramDir;
+    QString IniFileName;
+    QString GameDir;
+    std::array<std::int32_t, CategoryCount> TackleCounts{};
+
+    QTabWidget* PageControl1 = nullptr;
+
+    void Button1Click();
+    void Button2Click();
+    void Button7Click();
+
+private:
+    void FormCreate(QObject* Sender);
+    void settleGameFolder();
+    void loadTables();
+    void writeCounts();
+    void showStartupError(const QString& message);
+
+    PlatformServices m_services;
+    QString m_programDirGiven;
+    std::array<CategoryPage*, CategoryCount> m_pages{};
+    ProgramPage* m_programPage = nullptr;
+    TForm3* m_about = nullptr;
+};

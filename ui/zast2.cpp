@@ -1,1 +1,37 @@
 #include "zast2.h"
+
+#include "pages/Colours.h"
+#include "pages/RudidaLabel.h"
+#include "ui/Fonts.h"
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    Fonts::registerSubstitutes();
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QString());
+    setFixedSize(408, 171);
+    move(110, 134);
+    setCursor(Qt::WaitCursor);
+
+    QFont titleFont(QStringLiteral("Times New Roman"));
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    titleFont.setPixelSize(Fonts::pixelSizeToFit(titleFont, QStringLiteral("Brenk Rudida for FS2"), 331, 45));
+    auto* title = new TLabel(this);
+    title->setObjectName(QStringLiteral("SplashTitle"));
+    title->setFont(titleFont);
+    title->setFontColour(Colours::navy());
+    title->setAutoSize(false);
+    title->setGeometry(35, 35, 331, 49);
+    title->setText(QStringLiteral("Brenk Rudida for FS2"));
+
+    QFont waitFont(QStringLiteral("MS Sans Serif"));
+    waitFont.setPixelSize(16);
+    waitFont.setBold(true);
+    auto* wait = new TLabel(this);
+    wait->setObjectName(QStringLiteral("SplashWait"));
+    wait->setFont(waitFont);
+    wait->setAutoSize(false);
+    wait->setGeometry(143, 109, 123, 20);
+    wait->setText(QStringLiteral("Wait... Loading"));
+}

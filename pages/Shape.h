@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+// A colour swatch: a rectangle or rounded rectangle, outlined in black, filled with one colour.
+class TShape : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind { Rectangle, RoundRect };
+
+    explicit TShape(Kind kind, QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    QColor brushColour() const { return m_brush; }
+    void setBrushColour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind m_kind;
+    QColor m_brush = Qt::white;
+};

@@ -1,0 +1,239 @@
+#include "app/AppError.h"
+#include "ui/BrenkStringGrid1.h"
+
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+struct SelectEvent {
+    int column;
+    int row;
+    int selectedDuring; // the list's selected row while the event runs
+    bool operator==(const SelectEvent&) const = default;
+};
+
+// A shown list of `rows` named records that records its selection events.
+template <typename Grid> struct ListUnderTest {
+    explicit ListUnderTest(int rows, int nameWidth = 200) {
+        grid.setGeometry(0, 0, 200, 252);
+        grid.setColCount(39);
+        grid.setColWidth0(nameWidth);
+        grid.setRowCount(rows);
+        for (int row = 0; row < rows; ++row) {
+            grid.Cells().setCell(0, row, "record " + std::to_string(row));
+        }
+        grid.tableChanged();
+        grid.OnSelectCell = [this](QObject* sender, int column, int row, bool& canSelect) {
+            QCOMPARE(sender, &grid);
+            QVERIFY(canSelect);
+            events.push_back({column, row, grid.Row()});
+        };
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    QPoint rowCentre(int visibleRow) const { return {40, visibleRow * 19 + 9}; }
+    void press(int visibleRow) { QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, rowCentre(visibleRow)); }
+    void release(int visibleRow) { QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, rowCentre(visibleRow)); }
+    void wheel(int notches) {
+        const QPointF at(rowCentre(0));
+        QWheelEvent event(at, grid.viewport()->mapToGlobal(at), {}, QPoint(0, notches * 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(grid.viewport(), &event);
+    }
+
+    Grid grid;
+    std::vector<SelectEvent> events;
+};
+
+} // namespace
+
+class TestCategoryList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyCellsReadEmpty() {
+        TBrenkStringGrid1 grid;
+        QCOMPARE(grid.RowCount(), 1);
+        QVERIFY(grid.Cells().cell(0, 0).empty());
+        QVERIFY(grid.Cells().cell(60, 5).empty());
+        grid.setRowCount(-4);
+        QCOMPARE(grid.RowCount(), 1);
+        QCOMPARE(grid.CaseSensitive, false);
+    }
+
+    void setRowRaisesBeforeMoving() {
+        ListUnderTest<TBrenkStringGrid1> list(30);
+        list.grid.setRow(1);
+        list.grid.setRow(0);
+        list.grid.setRow(0); // already selected: nothing
+        QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 1, 0}, {0, 0, 1}}));
+        QCOMPARE(list.grid.Row(), 0);
+    }
+
+    void setRowOutOfRangeFails() {
+        ListUnderTest<TBrenkStringGrid1> list(3);
+        for (int bad : {-1, 3}) {
+            try {
+                list.grid.setRow(bad);
+                QFAIL("no error");
+            } catch (const AppError& error) {
+                QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Grid index out of range"));
+            }
+        }
+        QVERIFY(list.events.empty());
+        QCOMPARE(list.grid.Row(), 0);
+    }
+
+    void setRowScrollsIntoView() {
+        ListUnderTest<TBrenkStringGrid1> list(40);
+        list.grid.setRow(25);
+        QVERIFY(list.grid.TopRow() <= 25);
+        QVERIFY(25 < list.grid.TopRow() + list.grid.VisibleRowCount());
+    }
+
+    void mousePresses() {
+        ListUnderTest<TBrenkStringGrid1> list(5);
+        list.press(2);
+        list.release(2);
+        list.press(2); // the selected row again: raised again
+        list.release(2);
+        // A double click: press and release, then the second press comes as a double click.
+        list.press(3);
+        list.release(3);
+        QTest::mouseDClick(list.grid.viewport(), Qt::LeftButton, {}, list.rowCentre(3));
+        list.press(7); // below the last row: nothing
+        QCOMPARE(list.events.size(), std::size_t(3));
+        QCOMPARE(list.events[0], (SelectEvent{0, 2, 0}));
+        QCOMPARE(list.events[1], (SelectEvent{0, 2, 2}));
+        // The double click's first press selects; its second press raises nothing.
+        QCOMPARE(list.events[2], (SelectEvent{0, 3, 2}));
+        QVERIFY(list.grid.hasFocus());
+    }
+
+    void dragOnWholeRowListRaisesOnEveryMove() {
+        ListUnderTest<TBrenkStringGrid1> list(5);
+        list.press(1);
+        QTest::mouseMove(list.grid.viewport(), {50, 19 + 5});
+        QTest::mouseMove(list.grid.viewport(), {60, 19 + 12});
+        QTest::mouseMove(list.grid.viewport(), {60, 2 * 19 + 5});
+        QCOMPARE(list.events.size(), std::size_t(4));
+        QCOMPARE(list.events[1].row, 1);
+        QCOMPARE(list.events[2].row, 1);
+        QCOMPARE(list.events[3].row, 2);
+    }
+
+    void dragOnCellListRaisesOnNewCellOnly() {
+        ListUnderTest<TStringGrid> list(5);
+        list.press(1);
+        QTest::mouseMove(list.grid.viewport(), {50, 19 + 5});
+        QTest::mouseMove(list.grid.viewport(), {60, 19 + 12});
+        QTest::mouseMove(list.grid.viewport(), {60, 2 * 19 + 5});
+        QCOMPARE(list.events.size(), std::size_t(2));
+        QCOMPARE(list.events[1].row, 2);
+    }
+
+    void wholeRowKeys_data() {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expectedRow"); // -1: nothing raised
+        QTest::newRow("down") << 3 << int(Qt::Key_Down) << 0 << 4;
+        QTest::newRow("rightIsDown") << 3 << int(Qt::Key_Right) << 0 << 4;
+        QTest::newRow("up") << 3 << int(Qt::Key_Up) << 0 << 2;
+        QTest::newRow("leftIsUp") << 3 << int(Qt::Key_Left) << 0 << 2;
+        QTest::newRow("upAtFirstRow") << 0 << int(Qt::Key_Up) << 0 << -1;
+        QTest::newRow("downAtLastRow") << 29 << int(Qt::Key_Down) << 0 << -1;
+        QTest::newRow("home") << 10 << int(Qt::Key_Home) << 0 << 0;
+        QTest::newRow("end") << 10 << int(Qt::Key_End) << 0 << 29;
+        QTest::newRow("ctrlEnd") << 10 << int(Qt::Key_End) << int(Qt::ControlModifier) << 29;
+        QTest::newRow("pageDown") << 0 << int(Qt::Key_PageDown) << 0 << 13;
+        QTest::newRow("pageDownNearEnd") << 25 << int(Qt::Key_PageDown) << 0 << 29;
+        QTest::newRow("pageUpAtTop") << 0 << int(Qt::Key_PageUp) << 0 << -1;
+    }
+    void wholeRowKeys() {
+        QFETCH(int, startRow);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expectedRow);
+        ListUnderTest<TBrenkStringGrid1> list(30);
+        if (startRow != 0) {
+            list.grid.setRow(startRow);
+        }
+        list.events.clear();
+        QTest::keyClick(&list.grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (expectedRow < 0) {
+            QVERIFY(list.events.empty());
+        } else {
+            QCOMPARE(list.events, (std::vector<SelectEvent>{{0, expectedRow, startRow}}));
+        }
+    }
+
+    void cellListKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expectedColumn"); // -1: nothing raised
+        QTest::addColumn<int>("expectedRow");
+        QTest::newRow("rightMovesIntoHiddenColumn") << int(Qt::Key_Right) << 0 << 1 << 0;
+        QTest::newRow("leftAtFirstColumn") << int(Qt::Key_Left) << 0 << -1 << 0;
+        QTest::newRow("endToLastColumn") << int(Qt::Key_End) << 0 << 38 << 0;
+        QTest::newRow("ctrlEndLastCell") << int(Qt::Key_End) << int(Qt::ControlModifier) << 38 << 4;
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 0 << 1;
+    }
+    void cellListKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expectedColumn);
+        QFETCH(int, expectedRow);
+        ListUnderTest<TStringGrid> list(5);
+        QTest::keyClick(&list.grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (expectedColumn < 0) {
+            QVERIFY(list.events.empty());
+        } else {
+            QCOMPARE(list.events, (std::vector<SelectEvent>{{expectedColumn, expectedRow, 0}}));
+        }
+    }
+
+    void oneRowList() {
+        ListUnderTest<TStringGrid> list(1);
+        QTest::keyClick(&list.grid, Qt::Key_Down);
+        QTest::keyClick(&list.grid, Qt::Key_PageDown);
+        list.grid.setFocus();
+        list.wheel(-1);
+        QVERIFY(list.events.empty());
+        QTest::keyClick(&list.grid, Qt::Key_Right); // sideways still raises, with row 0
+        QCOMPARE(list.events, (std::vector<SelectEvent>{{1, 0, 0}}));
+    }
+
+    void wheelMovesSelectionWhenFocused() {
+        ListUnderTest<TBrenkStringGrid1> list(5);
+        list.grid.clearFocus();
+        list.wheel(-1); // no focus: nothing
+        QVERIFY(list.events.empty());
+        list.grid.setFocus();
+        list.wheel(-1);
+        list.wheel(1);
+        list.wheel(1); // past the first row: nothing
+        QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 1, 0}, {0, 0, 1}}));
+    }
+
+    void tabMovesFocusNotSelection() {
+        QWidget window;
+        auto* first = new TBrenkStringGrid1(&window);
+        auto* second = new TBrenkStringGrid1(&window);
+        second->move(0, 300);
+        first->setRowCount(3);
+        int raised = 0;
+        first->OnSelectCell = [&raised](QObject*, int, int, bool&) { ++raised; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(raised, 0);
+        QVERIFY(second->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestCategoryList)
+#include "tst_categorylist.moc"

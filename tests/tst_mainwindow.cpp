@@ -1,0 +1,170 @@
+#include "TestSupport.h"
+#include "pages/RudidaLabel.h"
+#include "ui/Unit3.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const char* const countLabels[] = {"Label258", "Label250", "Label251", "Label252", "Label253",
+                                   "Label254", "Label2",   "Label4",   "Label560", "Label569"};
+
+QStringList shownCounts(QWidget* window) {
+    QStringList counts;
+    for (const char* name : countLabels) {
+        counts << shownText(window, name);
+    }
+    return counts;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frameAndPages() {
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        auto window = fixture.createMainWindow();
+        QCOMPARE(window->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Brenk Rudida 3.0 (en)"));
+        QCOMPARE(window->size(), QSize(683, 435));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        QVERIFY(pages);
+        QStringList captions;
+        for (int i = 0; i < pages->count(); ++i) {
+            captions << pages->tabText(i);
+        }
+        QCOMPARE(captions, QStringList({"Lures", "Flies", "Hooks", "Lines", "Floats", "Reels", "Feeders", "Rods",
+                                        "Brenk Rudida", "Baits", "Groundbaits"}));
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet13"));
+        QCOMPARE(pages->widget(9)->objectName(), QStringLiteral("TabSheet14"));
+        QCOMPARE(pages->widget(10)->objectName(), QStringLiteral("TabSheet15"));
+    }
+
+    void countsAreShownAsDeclared_data() {
+        QTest::addColumn<QString>("countLine");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("zero") << "0"
+                              << "0" << 1;
+        QTest::newRow("one") << "1"
+                             << "1" << 1;
+        QTest::newRow("two") << "2"
+                             << "2" << 2;
+        QTest::newRow("negative") << "-3"
+                                  << "-3" << 1;
+        QTest::newRow("hexadecimal") << "$10"
+                                     << "16" << 16;
+    }
+    void countsAreShownAsDeclared() {
+        QFETCH(QString, countLine);
+        QFETCH(QString, shown);
+        QFETCH(int, rows);
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        fixture.writeTable(QStringLiteral("rods.st3"), countLine, {QStringLiteral("Rod A"), QStringLiteral("Rod B")});
+        auto window = fixture.createMainWindow();
+        QVERIFY(fixture.fakes.messageBox.messages.isEmpty());
+        QCOMPARE(shownText(window.get(), "Label254"), shown);
+        QCOMPARE(shownText(window.get(), "Label253"), QStringLiteral("0"));
+        QCOMPARE(window->list(Category::Rods)->RowCount(), rows);
+        QCOMPARE(window->list(Category::Rods)->Row(), 0);
+        QCOMPARE(window->list(Category::Rods)->cellText(0, 1), rows > 1 ? QStringLiteral("Rod B") : QString());
+    }
+
+    void loadErrorStopsStartUp_data() {
+        QTest::addColumn<QString>("brokenFile");
+        QTest::addColumn<QString>("content"); // empty: the file is missing
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("loaded"); // tab captions of the lists loaded before the error
+        QTest::newRow("reelsMissing") << "reels.st3"
+                                      << ""
+                                      << "File not found." << QStringList();
+        QTest::newRow("linesMissing") << "lines.st3"
+                                      << ""
+                                      << "File not found."
+                                      << QStringList{QStringLiteral("Reels"), QStringLiteral("Rods")};
+        QTest::newRow("badCount") << "floats.st3"
+                                  << "12abc"
+                                  << "Invalid numeric input."
+                                  << QStringList{"Reels", "Rods",  "Lines",       "Hooks",  "Flies",
+                                                 "Lures", "Baits", "Groundbaits", "Feeders"};
+    }
+    void loadErrorStopsStartUp() {
+        QFETCH(QString, brokenFile);
+        QFETCH(QString, content);
+        QFETCH(QString, message);
+        QFETCH(QStringList, loaded);
+        ProgramFixture fixture;
+        for (int i = 0; i < CategoryCount; ++i) {
+            fixture.writeTable(QString::fromLatin1(categoryInfo(Category(i)).tableFile), QStringLiteral("2"),
+                               {QStringLiteral("first"), QStringLiteral("second")});
+        }
+        QFile::remove(QDir(fixture.tablesDir()).filePath(brokenFile));
+        if (!content.isEmpty()) {
+            fixture.writeTable(brokenFile, content);
+        }
+        auto window = fixture.createMainWindow();
+        QCOMPARE(fixture.fakes.messageBox.messages, QStringList{message});
+        QCOMPARE(fixture.fakes.messageBox.titles, QStringList{QStringLiteral("Brenk Rudida 3.0")});
+        QCOMPARE(shownCounts(window.get()), QStringList(10, QStringLiteral("1000")));
+        for (int i = 0; i < CategoryCount; ++i) {
+            const auto category = Category(i);
+            const bool wasLoaded = loaded.contains(QString::fromLatin1(categoryInfo(category).tabCaption));
+            QCOMPARE(window->list(category)->RowCount(), wasLoaded ? 2 : 1);
+        }
+    }
+
+    void allTablesLoadedShowNoBox() {
+        ProgramFixture fixture;
+        for (int i = 0; i < CategoryCount; ++i) {
+            fixture.writeTable(QString::fromLatin1(categoryInfo(Category(i)).tableFile), QString::number(i + 1),
+                               {QStringLiteral("first")});
+        }
+        auto window = fixture.createMainWindow();
+        QVERIFY(fixture.fakes.messageBox.messages.isEmpty());
+        // Lures, Flies, Hooks, Lines, Reels, Rods, Floats, Feeders, Bait, Groundbaits.
+        QCOMPARE(shownCounts(window.get()), QStringList({"1", "2", "3", "4", "6", "8", "5", "7", "9", "10"}));
+        QCOMPARE(window->list(Category::Lures)->ColWidth0(), 200);
+        QCOMPARE(window->list(Category::Hooks)->ColWidth0(), 233);
+        QCOMPARE(window->list(Category::Baits)->ColWidth0(), 240);
+    }
+
+    void programPageButtons() {
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        auto window = fixture.createMainWindow();
+        TForm3 about;
+        window->setAboutWindow(&about);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button7")), Qt::LeftButton);
+        QCOMPARE(fixture.fakes.urlOpener.opened.size(), 1);
+
+        bool wasModal = false;
+        QTimer::singleShot(0, &about, [&] {
+            wasModal = QApplication::activeModalWidget() == &about;
+            about.close();
+        });
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+        QVERIFY(wasModal);
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Brenk Rudida"));
+        QCOMPARE(about.Memo1->toPlainText().split(u'\n').size(), 14);
+        QVERIFY(about.Memo1->isReadOnly());
+
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
