@@ -6,12 +6,15 @@
 #include "ui/zast2.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <memory>
 
 int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setApplicationName(QString::fromLatin1(TForm1::ApplicationTitle));
     application.setApplicationDisplayName(QString::fromLatin1(TForm1::ApplicationTitle));
+    application.setDesktopFileName(QStringLiteral("org.brenkrudida.BrenkRudida"));
+    application.setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brenkrudida.BrenkRudida")));
 
     auto splash = std::make_unique<TForm2>();
     splash->show();
