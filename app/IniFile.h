@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// An INI-style settings file: reads one value at a time and writes one key in place, leaving
+// every other line of the file exactly as it was.
+//
+// Section and key names are matched without regard to case; blanks around a value are not part
+// of it; a key that is present with an empty value reads as empty text. The file is UTF-8 text.
+class IniFile {
+public:
+    // The longest value read, in characters; a longer one is cut to this length.
+    static constexpr int MaxValueLength = 2047;
+
+    explicit IniFile(QString fileName);
+
+    const QString& fileName() const { return m_fileName; }
+
+    // The value of `key` in `section`, or `defaultValue` when the file cannot be read or holds no such key.
+    QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+
+    // Sets `key` in `section` to `value`, creating the file, the section or the key as needed.
+    // The new content goes to a temporary file that replaces the old one only when complete, so a
+    // failure leaves the file as it was; it raises AppError("Unable to write to <file name>").
+    void writeString(const QString& section, const QString& key, const QString& value) const;
+
+    // The reading rule applied to file content in memory: nothing when the key is missing.
+    static std::optional<QString> findValue(const QByteArray& content, const QString& section, const QString& key);
+
+    // The content with `key` set to `value`. `section` and `key` are plain names (no brackets,
+    // equals signs or line breaks). Nothing when `value` holds a line break or NUL, which a
+    // line cannot keep.
+    static std::optional<QByteArray> withValue(const QByteArray& content, const QString& section, const QString& key,
+                                               const QString& value);
+
+private:
+    QString m_fileName;
+};
