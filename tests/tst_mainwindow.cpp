@@ -3,6 +3,8 @@
 #include "ui/Unit3.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -136,6 +138,50 @@ private slots:
         QCOMPARE(window->list(Category::Lures)->ColWidth0(), 200);
         QCOMPARE(window->list(Category::Hooks)->ColWidth0(), 233);
         QCOMPARE(window->list(Category::Baits)->ColWidth0(), 240);
+    }
+
+    void settingsFileThatCannotBeWrittenStopsStartUp() {
+        ProgramFixture fixture;
+        for (int i = 0; i < CategoryCount; ++i) {
+            fixture.writeTable(QString::fromLatin1(categoryInfo(Category(i)).tableFile), QStringLiteral("2"),
+                               {QStringLiteral("first"), QStringLiteral("second")});
+        }
+        // The game sits in the default folder, and a folder stands where the settings file should be.
+        QTemporaryDir home;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".wine/drive_c/Program Files/Fishsim2")));
+        QFile game(home.filePath(QStringLiteral(".wine/drive_c/Program Files/Fishsim2/fishsim2.exe")));
+        QVERIFY(game.open(QIODevice::WriteOnly));
+        game.close();
+        QVERIFY(QDir(fixture.programDir()).mkdir(QStringLiteral("fsinfo.ini")));
+
+        auto window = fixture.createMainWindow();
+        qputenv("HOME", previousHome);
+        const QString iniFile = QDir::toNativeSeparators(fixture.programDir() + QStringLiteral("/fsinfo.ini"));
+        QCOMPARE(fixture.fakes.messageBox.messages,
+                 QStringList{QStringLiteral("Unable to write to ") + iniFile + u'.'});
+        QCOMPARE(shownCounts(window.get()), QStringList(10, QStringLiteral("1000")));
+        for (int i = 0; i < CategoryCount; ++i) {
+            QCOMPARE(window->list(Category(i))->RowCount(), 1);
+            QCOMPARE(window->list(Category(i))->ColWidth0(), 0);
+        }
+    }
+
+    void cancelledChooserStillLoadsTables() {
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        fixture.writeTable(QStringLiteral("hooks.st3"), QStringLiteral("1"), {QStringLiteral("Hook")});
+        QTemporaryDir home;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        auto window = fixture.createMainWindow();
+        qputenv("HOME", previousHome);
+        QCOMPARE(fixture.fakes.folderChooser.instructions, QStringList{QStringLiteral("Choose FS2 Folder")});
+        QVERIFY(fixture.fakes.messageBox.messages.isEmpty());
+        QCOMPARE(window->GameDir, QString());
+        QVERIFY(!QFile::exists(QDir(fixture.programDir()).filePath(QStringLiteral("fsinfo.ini"))));
+        QCOMPARE(shownText(window.get(), "Label251"), QStringLiteral("1"));
     }
 
     void programPageButtons() {

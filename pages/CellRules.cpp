@@ -1,0 +1,92 @@
+#include "pages/CellRules.h"
+
+#include "tables/CellText.h"
+
+namespace {
+
+int digitValue(char c, std::uint32_t base) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (base == 16) {
+        if (c >= 'A' && c <= 'F') {
+            return c - 'A' + 10;
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+std::int32_t integerRule(std::string_view cell) {
+    std::size_t pos = 0;
+    while (pos < cell.size() && cell[pos] == ' ') {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < cell.size() && (cell[pos] == '-' || cell[pos] == '+')) {
+        negative = cell[pos] == '-';
+        ++pos;
+    }
+    std::uint32_t base = 10;
+    if (pos < cell.size() && (cell[pos] == '$' || cell[pos] == 'x' || cell[pos] == 'X')) {
+        base = 16;
+        pos += 1;
+    } else if (cell.substr(pos, 2) == "0x" || cell.substr(pos, 2) == "0X") {
+        base = 16;
+        pos += 2;
+    }
+    // Past this bound one more digit could leave 32 bits: 214748364 * 10 + 9
+    // and 0x0FFFFFFF * 16 + 15 both still fit an unsigned 32-bit value.
+    const std::uint32_t limit = base == 10 ? 214748364u : 0x0FFFFFFFu;
+    std::uint32_t value = 0;
+    for (; pos < cell.size(); ++pos) {
+        const int digit = digitValue(cell[pos], base);
+        if (digit < 0 || value > limit) {
+            break;
+        }
+        value = value * base + static_cast<std::uint32_t>(digit);
+    }
+    if (pos == cell.size() && negative) {
+        value = 0u - value;
+    }
+    // Two's complement wrap, defined since C++20.
+    return static_cast<std::int32_t>(value);
+}
+
+std::uint8_t colourComponent(std::string_view cell) {
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(integerRule(cell)) & 0xFFu);
+}
+
+QColor swatchColour(std::string_view red, std::string_view green, std::string_view blue) {
+    return QColor(colourComponent(red), colourComponent(green), colourComponent(blue));
+}
+
+std::optional<QString> decodeCode(std::string_view cell, std::span<const CodeWord> table, UnlistedCode whenUnlisted) {
+    const bool catchAll = whenUnlisted == UnlistedCode::CatchAll && !table.empty();
+    const std::span<const CodeWord> compared = catchAll ? table.first(table.size() - 1) : table;
+    for (const CodeWord& row : compared) {
+        if (row.code == cell) {
+            return QString::fromUtf8(row.word);
+        }
+    }
+    switch (whenUnlisted) {
+    case UnlistedCode::KeepText:
+        return std::nullopt;
+    case UnlistedCode::CatchAll:
+        if (catchAll) {
+            return QString::fromUtf8(table.back().word);
+        }
+        break;
+    case UnlistedCode::Empty:
+        break;
+    }
+    return QString();
+}
+
+QString withUnit(std::string_view cell, const char* unit) {
+    return cellDisplayText(cell) + QString::fromUtf8(unit);
+}
