@@ -79,6 +79,22 @@ TImage* CategoryPage::addPicture(const char* name, const QRect& place) {
     return box;
 }
 
+TLabel* CategoryPage::addCreatorValue(const char* name, int x, int y) {
+    TLabel* creator = addLabel(name, x, y, QStringLiteral("автор аддона"), Colours::navy());
+    creator->setShowAccelChar(false);
+    return creator;
+}
+
+TLabel* CategoryPage::addAddonValue(const char* name, int x, int y) {
+    return addLabel(name, x, y, QStringLiteral("название аддона"), Colours::blue());
+}
+
+TLabel* CategoryPage::addNoteField(const char* name, int x, int y) {
+    TLabel* note = addLabel(name, x, y, QStringLiteral("Примечание"), Colours::fuchsia());
+    note->setVisible(false);
+    return note;
+}
+
 void CategoryPage::showText(TLabel* label, std::string_view cell) {
     label->setCellText(cell);
 }

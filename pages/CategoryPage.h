@@ -8,6 +8,7 @@
 #include "ui/BrenkStringGrid1.h"
 
 #include <QGroupBox>
+#include <functional>
 #include <string_view>
 
 // A decode table, as the code rule compares a cell with it.
@@ -16,6 +17,9 @@ using CodeTable = std::span<const CodeWord>;
 // What every page reads: the game folder settled at start-up.
 struct PageContext {
     const QString* GameDir = nullptr;
+    // The hook link of the Lures and Flies pages: shows the hook whose REF code is
+    // `reference` (bytes), stepping the page control `pagesForward` pages on.
+    std::function<void(const QByteArray& reference, int pagesForward)> FollowHookLink;
 };
 
 // One row of a category table, read by column; a missing cell reads as empty text.
@@ -37,6 +41,8 @@ private:
 // selection handler, with the show* steps, which apply the shared cell rules.
 class CategoryPage : public QWidget {
     Q_OBJECT
+    // The value boxes of the Lures and Flies pages are built and filled with these helpers.
+    friend class ValueBox;
 
 public:
     CategoryPage(const QString& objectName, PageContext context, QWidget* parent);
@@ -56,6 +62,12 @@ protected:
     QGroupBox* addGroupBox(const char* name, const QRect& place, const QString& caption, const QColor& colour);
     TShape* addSwatch(const char* name, const QRect& place, TShape::Kind kind = TShape::Kind::RoundRect);
     TImage* addPicture(const char* name, const QRect& place);
+    // The value labels at the foot of most pages, with their placeholders: the creator (navy,
+    // ampersands shown as typed), the add-on name (blue) and the note field (fuchsia), which
+    // stays hidden whatever a fill writes into it.
+    TLabel* addCreatorValue(const char* name, int x, int y);
+    TLabel* addAddonValue(const char* name, int x, int y);
+    TLabel* addNoteField(const char* name, int x, int y);
 
     // Filling the page from a record.
     static void showText(TLabel* label, std::string_view cell);

@@ -1,5 +1,16 @@
 #include "Pages.h"
 
+#include "BaitsPage.h"
+#include "FeedersPage.h"
+#include "FliesPage.h"
+#include "FloatsPage.h"
+#include "GroundbaitsPage.h"
+#include "HooksPage.h"
+#include "LinesPage.h"
+#include "LuresPage.h"
+#include "ReelsPage.h"
+#include "RodsPage.h"
+
 namespace {
 
 const std::array<CategoryInfo, CategoryCount> categories{{
@@ -41,15 +52,15 @@ const CategoryInfo& categoryInfo(Category category) {
 
 std::array<CategoryPage*, CategoryCount> createCategoryPages(QWidget* parent, PageContext context) {
     return {
-        new ListOnlyPage("TabSheet1", "StringGrid1", {8, 5, 200, 252}, 53, true, context, parent),
-        new ListOnlyPage("TabSheet2", "BrenkStringGrid13", {8, 5, 200, 253}, 52, true, context, parent),
-        new ListOnlyPage("TabSheet3", "BrenkStringGrid11", {8, 5, 233, 345}, 15, true, context, parent),
-        new ListOnlyPage("TabSheet4", "BrenkStringGrid12", {8, 5, 233, 340}, 10, true, context, parent),
-        new ListOnlyPage("TabSheet5", "StringGridFloat", {8, 5, 233, 356}, 9, true, context, parent),
-        new ListOnlyPage("TabSheet6", "BrenkStringGrid14", {8, 5, 233, 356}, 14, true, context, parent),
-        new ListOnlyPage("TabSheet7", "StringGridFeeder", {8, 5, 233, 364}, 10, true, context, parent),
-        new ListOnlyPage("TabSheet8", "BrenkStringGrid15", {8, 5, 233, 362}, 13, true, context, parent),
-        new ListOnlyPage("TabSheet14", "StringGridBait", {12, 9, 201, 256}, 39, false, context, parent),
-        new ListOnlyPage("TabSheet15", "StringGridGBait", {6, 7, 201, 257}, 28, false, context, parent),
+        new LuresPage(context, parent),
+        new FliesPage(context, parent),
+        new HooksPage(context, parent),
+        new LinesPage(context, parent),
+        new FloatsPage(context, parent),
+        new ReelsPage(context, parent),
+        new FeedersPage(context, parent),
+        new RodsPage(context, parent),
+        new BaitsPage(context, parent),
+        new GroundbaitsPage(context, parent),
     };
 }

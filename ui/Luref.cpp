@@ -2,6 +2,7 @@
 
 #include "app/AppError.h"
 #include "app/GameFolder.h"
+#include "pages/HookLink.h"
 #include "tables/TableLoader.h"
 #include "ui/Fonts.h"
 #include "ui/ProgramPage.h"
@@ -64,7 +65,12 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     PageControl1->setFocusPolicy(Qt::NoFocus);
     PageControl1->setUsesScrollButtons(false);
 
-    m_pages = createCategoryPages(PageControl1, PageContext{&GameDir});
+    PageContext context;
+    context.GameDir = &GameDir;
+    context.FollowHookLink = [this](const QByteArray& reference, int pagesForward) {
+        followHookLink(*PageControl1, pagesForward, *list(Category::Hooks), reference);
+    };
+    m_pages = createCategoryPages(PageControl1, context);
     m_programPage = new ProgramPage(PageControl1);
     for (int i = 0; i < CategoryCount; ++i) {
         const auto category = Category(i);

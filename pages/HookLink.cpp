@@ -1,0 +1,33 @@
+#include "HookLink.h"
+
+#include "HooksPage.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+int findHookRow(const TStringGrid& hooks, std::string_view reference) {
+    for (int row = 0; row < hooks.RowCount(); ++row) {
+        if (hooks.Cells().cell(HooksPage::RefCodeColumn, row) == reference) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void followHookLink(QTabWidget& pages, int pagesForward, TStringGrid& hooks, const QByteArray& reference) {
+    const int row = findHookRow(hooks, std::string_view(reference.constData(), std::size_t(reference.size())));
+    if (row < 0) {
+        return;
+    }
+    // Stepping on from the last page goes round to the first, as the page control's own stepping does.
+    pages.setCurrentIndex((pages.currentIndex() + pagesForward) % pages.count());
+    hooks.setRow(row);
+}
+
+QPushButton* addHookLinkButton(QWidget* page, const char* name, const QRect& place) {
+    auto* button = new QPushButton(QStringLiteral("J"), page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setToolTip(QStringLiteral("Информация о крючке"));
+    return button;
+}
