@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The decoder a picture file is read with, chosen by its file name alone.
+enum class PictureFormat { None, Jpeg, Bitmap, Icon, Metafile };
+
+// The format named by the path's extension: the text after the last dot that
+// no backslash, slash or colon follows, compared without regard to case.
+PictureFormat pictureFormatFor(const QString& path);
