@@ -1,6 +1,7 @@
 #include "CategoryPage.h"
 
 #include "Colours.h"
+#include "GroupBox.h"
 #include "app/GamePath.h"
 #include "pages/pictures/PictureLoader.h"
 #include "tables/CellText.h"
@@ -56,7 +57,7 @@ TLabel* CategoryPage::addRightAlignedLabel(QWidget* parent, const char* name, in
 
 QGroupBox* CategoryPage::addGroupBox(const char* name, const QRect& place, const QString& caption,
                                      const QColor& colour) {
-    auto* box = new QGroupBox(caption, this);
+    auto* box = new TGroupBox(caption, this);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
     QPalette colours = box->palette();

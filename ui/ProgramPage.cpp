@@ -1,11 +1,11 @@
 #include "ProgramPage.h"
 
 #include "pages/Colours.h"
+#include "pages/GroupBox.h"
 #include "pages/RudidaLabel.h"
 #include "ui/Fonts.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QPushButton>
 
 #ifndef BRENK_WEBSITE_NAME
@@ -76,7 +76,7 @@ ProgramPage::ProgramPage(QWidget* parent)
     version->setObjectName(QStringLiteral("ProgramVersion"));
     version->move(481, 44);
 
-    auto* statistics = new QGroupBox(QStringLiteral(" Statistics "), this);
+    auto* statistics = new TGroupBox(QStringLiteral(" Statistics "), this);
     statistics->setObjectName(QStringLiteral("GroupBox9"));
     statistics->setGeometry(56, 77, 289, 273);
     statistics->setFont(sansSerif(13, false));
