@@ -1,6 +1,7 @@
 #include "app/AppError.h"
 #include "ui/BrenkStringGrid1.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -216,6 +217,28 @@ private slots:
         list.wheel(1);
         list.wheel(1); // past the first row: nothing
         QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 1, 0}, {0, 0, 1}}));
+    }
+
+    void screenReaderReadsAndSelectsRows() {
+        ListUnderTest<TBrenkStringGrid1> list(4);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&list.grid);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::List);
+        QCOMPARE(accessible->childCount(), 4);
+        QAccessibleInterface* third = accessible->child(2);
+        QVERIFY(third);
+        QCOMPARE(third->text(QAccessible::Name), QStringLiteral("record 2"));
+        QCOMPARE(accessible->indexOfChild(third), 2);
+        QVERIFY(accessible->child(0)->state().selected);
+        QVERIFY(!third->state().selected);
+
+        // Selecting through the row's action goes the way of a mouse press.
+        auto* action = third->actionInterface();
+        QVERIFY(action);
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 2, 0}}));
+        QVERIFY(third->state().selected);
+        QCOMPARE(accessible->focusChild(), third);
     }
 
     void tabMovesFocusNotSelection() {
