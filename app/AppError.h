@@ -7,7 +7,5 @@
 class AppError : public std::runtime_error {
 public:
     explicit AppError(const std::string& message)
-        : std::runtime_error(message)
-    {
-    }
+        : std::runtime_error(message) {}
 };

@@ -52,15 +52,9 @@ const CategoryInfo& categoryInfo(Category category) {
 
 std::array<CategoryPage*, CategoryCount> createCategoryPages(QWidget* parent, PageContext context) {
     return {
-        new LuresPage(context, parent),
-        new FliesPage(context, parent),
-        new HooksPage(context, parent),
-        new LinesPage(context, parent),
-        new FloatsPage(context, parent),
-        new ReelsPage(context, parent),
-        new FeedersPage(context, parent),
-        new RodsPage(context, parent),
-        new BaitsPage(context, parent),
+        new LuresPage(context, parent),       new FliesPage(context, parent),  new HooksPage(context, parent),
+        new LinesPage(context, parent),       new FloatsPage(context, parent), new ReelsPage(context, parent),
+        new FeedersPage(context, parent),     new RodsPage(context, parent),   new BaitsPage(context, parent),
         new GroundbaitsPage(context, parent),
     };
 }
