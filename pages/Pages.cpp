@@ -26,24 +26,6 @@ const std::array<CategoryInfo, CategoryCount> categories{{
     {Category::Groundbaits, "Groundbaits", "gbaits.st3", 28, 240},
 }};
 
-// A page that so far holds only its list.
-class ListOnlyPage : public CategoryPage {
-public:
-    ListOnlyPage(const char* pageName, const char* listName, const QRect& place, int ownColumns, bool wholeRows,
-                 PageContext context, QWidget* parent)
-        : CategoryPage(QString::fromLatin1(pageName), context, parent) {
-        if (wholeRows) {
-            m_list = addList<TBrenkStringGrid1>(listName, place, ownColumns);
-        } else {
-            m_list = addList<TStringGrid>(listName, place, ownColumns);
-        }
-    }
-    TStringGrid* list() const override { return m_list; }
-
-private:
-    TStringGrid* m_list = nullptr;
-};
-
 } // namespace
 
 const CategoryInfo& categoryInfo(Category category) {
