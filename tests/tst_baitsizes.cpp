@@ -8,9 +8,9 @@
 namespace {
 
 // A bait given as "column=text" pairs separated by ";"; other columns are empty.
-std::map<int, std::string> bait(const QByteArray& spec) {
+std::map<int, std::string> bait(const QByteArray& pairs) {
     std::map<int, std::string> cells;
-    for (const QByteArray& pair : spec.split(';')) {
+    for (const QByteArray& pair : pairs.split(';')) {
         const qsizetype equals = pair.indexOf('=');
         if (equals > 0) {
             cells[pair.left(equals).toInt()] = pair.mid(equals + 1).toStdString();
