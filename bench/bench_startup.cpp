@@ -129,14 +129,21 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         TStringGrid* list = window.list(category);
         const int rows = std::max(1, std::min(list->RowCount(), 20));
+        qint64 fillNanoseconds = 0;
+        qint64 paintNanoseconds = 0;
         QElapsedTimer clock;
-        clock.start();
         for (int fill = 0; fill < fills; ++fill) {
+            clock.start();
             list->selectFromUser(fill % rows);
-            page->repaint();
+            fillNanoseconds += clock.nsecsElapsed();
+            clock.start();
+            QCoreApplication::processEvents();
+            paintNanoseconds += clock.nsecsElapsed();
         }
-        const double microseconds = double(clock.nsecsElapsed()) / 1e3 / fills;
-        std::printf("  %-12s %8.1f us\n", categoryInfo(category).tabCaption, microseconds);
+        const double fillMicroseconds = double(fillNanoseconds) / 1e3 / fills;
+        const double paintMicroseconds = double(paintNanoseconds) / 1e3 / fills;
+        std::printf("  %-12s %8.1f us  (fill %.1f us, paint %.1f us)\n", categoryInfo(category).tabCaption,
+                    fillMicroseconds + paintMicroseconds, fillMicroseconds, paintMicroseconds);
     }
     return 0;
 }
