@@ -11,8 +11,12 @@ TLabel::TLabel(QWidget* parent)
 }
 
 void TLabel::setText(const QString& text) {
-    m_text = text;
     m_fromCell = false;
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    m_rendered = QPixmap();
     adjustToText();
     update();
 }
@@ -47,12 +51,14 @@ QString TLabel::displayText() const {
 }
 
 void TLabel::setShowAccelChar(bool on) {
+    m_rendered = QPixmap();
     m_showAccelChar = on;
     adjustToText();
     update();
 }
 
 void TLabel::setAlignment(Qt::Alignment alignment) {
+    m_rendered = QPixmap();
     m_alignment = alignment;
     update();
 }
@@ -96,13 +102,28 @@ void TLabel::adjustToText() {
 }
 
 void TLabel::paintEvent(QPaintEvent*) {
+    // Pages repaint dozens of labels on every pick; laying out text is the costly part, so each
+    // label keeps its text drawn and lays it out again only when the text or its look changes.
+    const qreal scale = devicePixelRatioF();
+    const QSize pixels = size() * scale;
+    if (m_rendered.isNull() || m_rendered.size() != pixels || m_rendered.devicePixelRatio() != scale) {
+        m_rendered = QPixmap(pixels);
+        m_rendered.setDevicePixelRatio(scale);
+        m_rendered.fill(Qt::transparent);
+        QPainter text(&m_rendered);
+        text.setFont(font());
+        text.setPen(palette().color(QPalette::WindowText));
+        text.drawText(rect(), textFlags(), m_text);
+    }
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), textFlags(), m_text);
+    painter.drawPixmap(0, 0, m_rendered);
 }
 
 void TLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        m_rendered = QPixmap();
+    }
     if (event->type() == QEvent::FontChange) {
         adjustToText();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <string_view>
 
@@ -45,6 +46,7 @@ private:
     void adjustToText();
 
     QString m_text;
+    QPixmap m_rendered; // the text as last drawn
     QByteArray m_source;
     bool m_fromCell = false;
     bool m_showAccelChar = true;
