@@ -68,13 +68,26 @@ std::size_t readWhole(const std::string& path) {
     return filled;
 }
 
+// Reads the file through a small buffer, so that it comes from the page cache
+// afterwards without raising this process's peak memory.
+std::size_t warmPageCache(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    static char chunk[1 << 16];
+    std::size_t total = 0;
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) {
+        total += std::size_t(got);
+    }
+    ::close(fd);
+    return total;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200;
     const std::string path = "/tmp/brenk-bench-table-" + std::to_string(::getpid()) + ".st3";
     writeTable(path, megabytes << 20);
-    const std::size_t fileSize = readWhole(path); // also warms the page cache
+    const std::size_t fileSize = warmPageCache(path);
 
     const long baseline = peakResidentKilobytes();
     const auto loadStart = std::chrono::steady_clock::now();

@@ -89,16 +89,13 @@ std::string readWholeFile(const std::string& fileName) {
     std::string bytes;
     bytes.resize(std::size_t(info.st_size));
     std::size_t filled = 0;
+    char probe[4096];
     for (;;) {
-        if (filled == bytes.size()) {
-            // The file may have grown since fstat; read on until its end.
-            if (bytes.size() >= std::numeric_limits<std::uint32_t>::max()) {
-                raiseSystemError(EFBIG);
-            }
-            bytes.resize(std::min<std::size_t>(std::max<std::size_t>(bytes.size() * 2, 4096),
-                                               std::numeric_limits<std::uint32_t>::max()));
-        }
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        // Read into the buffer while it has room; once it is full, a small probe
+        // tells whether the file grew since fstat, without growing the buffer for nothing.
+        const bool full = filled == bytes.size();
+        const ssize_t got = full ? ::read(file.get(), probe, sizeof probe)
+                                 : ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -107,6 +104,12 @@ std::string readWholeFile(const std::string& fileName) {
         }
         if (got == 0) {
             break;
+        }
+        if (full) {
+            if (bytes.size() + std::size_t(got) > std::numeric_limits<std::uint32_t>::max()) {
+                raiseSystemError(EFBIG);
+            }
+            bytes.append(probe, std::size_t(got));
         }
         filled += std::size_t(got);
     }
@@ -205,6 +208,35 @@ LineScan scanLines(const char* data, std::size_t from, std::size_t size, std::ui
         scan.linesEnd = size;
     }
     return scan;
+}
+
+// The offsets of the CRs in [from, end) that no LF follows. Every line of a
+// CR LF file holds a CR, so they are compared sixteen bytes at a time.
+std::vector<std::size_t> strayCarriageReturns(const char* data, std::size_t from, std::size_t end, std::size_t size) {
+    std::vector<std::size_t> found;
+    std::size_t pos = from;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    // The block and the block one byte further must both lie within the buffer.
+    while (pos + 17 <= size && pos + 16 <= end) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 1));
+        unsigned stray =
+            unsigned(_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(block, cr))));
+        while (stray != 0) {
+            found.push_back(pos + unsigned(__builtin_ctz(stray)));
+            stray &= stray - 1;
+        }
+        pos += 16;
+    }
+#endif
+    for (; pos < end; ++pos) {
+        if (data[pos] == '\r' && !(pos + 1 < size && data[pos + 1] == '\n')) {
+            found.push_back(pos);
+        }
+    }
+    return found;
 }
 
 // The index of the cell line that holds byte `offset`.
@@ -322,23 +354,18 @@ std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table
 
     // Lines that hold a stray CR or a Ctrl-Z are rare: find them by scanning for those bytes alone.
     std::vector<std::size_t> oddLines;
-    auto markOddLines = [&](char byte) {
-        std::size_t at = cellsStart;
-        while (at < scan.linesEnd) {
-            const void* hit = std::memchr(data + at, byte, scan.linesEnd - at);
-            if (!hit) {
-                break;
-            }
-            const std::size_t offset = std::size_t(static_cast<const char*>(hit) - data);
-            at = offset + 1;
-            if (byte == '\r' && offset + 1 < size && data[offset + 1] == '\n') {
-                continue;
-            }
-            oddLines.push_back(lineIndexAt(data, checkpoints, offset));
+    for (std::size_t offset : strayCarriageReturns(data, cellsStart, scan.linesEnd, size)) {
+        oddLines.push_back(lineIndexAt(data, checkpoints, offset));
+    }
+    for (std::size_t at = cellsStart; at < scan.linesEnd;) {
+        const void* hit = std::memchr(data + at, ctrlZ, scan.linesEnd - at);
+        if (!hit) {
+            break;
         }
-    };
-    markOddLines('\r');
-    markOddLines(ctrlZ);
+        const std::size_t offset = std::size_t(static_cast<const char*>(hit) - data);
+        oddLines.push_back(lineIndexAt(data, checkpoints, offset));
+        at = offset + 1;
+    }
 
     CategoryTable loaded;
     loaded.setRowCount(count);
