@@ -6,12 +6,14 @@
 #include <QTabWidget>
 
 int findHookRow(const TStringGrid& hooks, std::string_view reference) {
-    for (int row = 0; row < hooks.RowCount(); ++row) {
+    // Past the rows that hold text every REF code is empty: only an empty reference can match there.
+    const int rowsWithText = hooks.Cells().rowsWithText(HooksPage::RefCodeColumn);
+    for (int row = 0; row < rowsWithText; ++row) {
         if (hooks.Cells().cell(HooksPage::RefCodeColumn, row) == reference) {
             return row;
         }
     }
-    return -1;
+    return reference.empty() && rowsWithText < hooks.RowCount() ? rowsWithText : -1;
 }
 
 void followHookLink(QTabWidget& pages, int pagesForward, TStringGrid& hooks, const QByteArray& reference) {

@@ -1,5 +1,6 @@
 #include "CategoryTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -58,6 +59,23 @@ void CategoryTable::setCell(int column, int row, std::string text) {
         return;
     }
     m_written[key(column, row)] = std::move(text);
+}
+
+int CategoryTable::rowsWithText(int column) const {
+    if (column < 0) {
+        return 0;
+    }
+    std::int64_t rows = 0;
+    if (column < m_columnCount) {
+        const std::int64_t firstLine = std::int64_t(column) * m_rowCount;
+        rows = std::clamp<std::int64_t>(std::int64_t(m_lineCount) - firstLine, 0, m_rowCount);
+    }
+    for (const auto& [k, text] : m_written) {
+        if (int(k >> 32) == column && !text.empty()) {
+            rows = std::max<std::int64_t>(rows, std::int64_t(std::uint32_t(k)) + 1);
+        }
+    }
+    return int(rows);
 }
 
 std::size_t CategoryTable::memoryUsage() const {

@@ -27,6 +27,11 @@ public:
     std::string_view cell(int column, int row) const;
     void setCell(int column, int row, std::string text);
 
+    // The number of leading rows that can hold text in `column`: from this row on,
+    // every cell of the column reads as empty text. Lets a search stop where the
+    // file's lines end, however many records the file declares.
+    int rowsWithText(int column) const;
+
     static constexpr std::size_t LinesPerCheckpoint = 8;
 
     // Takes over a whole table file. `checkpoints` holds the offset of every

@@ -544,6 +544,21 @@ private slots:
         QVERIFY(hookList->TopRow() <= expected);
         QVERIFY(expected < hookList->TopRow() + hookList->VisibleRowCount());
     }
+
+    void hookLinkOverHugeDeclaredCount() {
+        // Two billion declared hooks over a few lines: the search stops where the lines end.
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        fixture.writeTable(QStringLiteral("hooks.st3"), QStringLiteral("2147483647"),
+                           {QStringLiteral("Hook 0"), QStringLiteral("Hook 1")});
+        fixture.writeRecords(QStringLiteral("lures.st3"), 53, {recordWith(53, {{5, QStringLiteral("NONE")}})});
+        auto window = fixture.createMainWindow();
+        QTabWidget* pages = pageControl(window.get());
+        pages->setCurrentIndex(int(Category::Lures));
+        QTest::mouseClick(window->findChild<QPushButton*>("Button4"), Qt::LeftButton);
+        QCOMPARE(pages->currentIndex(), int(Category::Lures));
+        QCOMPARE(window->list(Category::Hooks)->Row(), 0);
+    }
 };
 
 QTEST_MAIN(TestLuresFliesHooks)

@@ -157,6 +157,9 @@ private slots:
         QCOMPARE(cell(table, 0, 9), QStringLiteral("cell9"));
         QCOMPARE(cell(table, 52, 2147483646), QString());
         QVERIFY(table.memoryUsage() < 4096);
+        // A search down a column can stop where the file's lines end.
+        QCOMPARE(table.rowsWithText(0), 10);
+        QCOMPARE(table.rowsWithText(1), 0);
     }
 
     void badCountLeavesTableAsItWas() {
