@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-deps.sh
-tools/build.sh
+tools/build.sh brenk-rudida
 root=$(pwd)
 # The first start finds the sample game folder through the settings file beside the program.
 if [ ! -f build/fsinfo.ini ]; then
