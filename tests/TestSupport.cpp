@@ -3,9 +3,11 @@
 #include "app/GameFolder.h"
 #include "pages/RudidaLabel.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 
 ProgramFixture::ProgramFixture()
@@ -80,4 +82,14 @@ std::unique_ptr<TForm1> ProgramFixture::createMainWindow() {
 QString shownText(QWidget* root, const char* labelName) {
     auto* label = root->findChild<TLabel*>(QString::fromLatin1(labelName));
     return label ? label->displayText() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(labelName));
+}
+
+QByteArray pictureBytes(const QColor& colour, const char* format, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }

@@ -3,6 +3,8 @@
 #include "ui/Luref.h"
 #include "ui/PlatformServices.h"
 
+#include <QColor>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -77,3 +79,6 @@ private:
 };
 
 QString shownText(QWidget* root, const char* labelName);
+
+// A picture file of one colour in the given format ("JPG", "BMP", "PNG").
+QByteArray pictureBytes(const QColor& colour, const char* format, QSize size = {40, 30});

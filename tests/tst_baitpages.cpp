@@ -28,16 +28,6 @@ QStringList record(int columns, const QString& cells) {
     return row;
 }
 
-QByteArray bitmapBytes(const QColor& colour) {
-    QImage image(30, 20, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 // A bait with a distinct text in every column, so that a field showing the
 // wrong column shows the wrong text.
 const QString kBaitInEveryColumn =
@@ -61,7 +51,7 @@ private slots:
         m_fixture->writeRecords("baits.st3", kBaitColumns, {record(kBaitColumns, kBaitInEveryColumn)});
         m_fixture->writeRecords("gbaits.st3", kGroundbaitColumns,
                                 {record(kGroundbaitColumns, kGroundbaitInEveryColumn)});
-        m_fixture->writeGameFile("graphics/bait/shared.bmp", bitmapBytes(Qt::blue));
+        m_fixture->writeGameFile("graphics/bait/shared.bmp", pictureBytes(Qt::blue, "BMP", {30, 20}));
         m_fixture->installGame();
         m_window = m_fixture->createMainWindow();
     }
@@ -385,7 +375,7 @@ private slots:
         fixture.writeRecords(
             "gbaits.st3", kGroundbaitColumns,
             {record(kGroundbaitColumns, kGroundbaitInEveryColumn + ";3=4"), QStringList(kGroundbaitColumns)});
-        fixture.writeGameFile("graphics/bait/shared.bmp", bitmapBytes(Qt::blue));
+        fixture.writeGameFile("graphics/bait/shared.bmp", pictureBytes(Qt::blue, "BMP", {30, 20}));
         fixture.installGame();
         const auto window = fixture.createMainWindow();
         auto* picture = window->findChild<TImage*>("Image8");

@@ -56,16 +56,6 @@ TLabel* label(QWidget* window, const QString& name) {
     return found;
 }
 
-QByteArray bitmapFile(const QColor& colour) {
-    QImage image(16, 8, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 QTabWidget* pageControl(QWidget* window) {
     return window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
 }
@@ -241,10 +231,10 @@ private slots:
         ProgramFixture fixture;
         fixture.installGame();
         fixture.writeEmptyTables();
-        fixture.writeGameFile(QStringLiteral("graphics/%1/own.bmp").arg(folder), bitmapFile(Qt::green));
+        fixture.writeGameFile(QStringLiteral("graphics/%1/own.bmp").arg(folder), pictureBytes(Qt::green, "BMP"));
         // The same name in the other folder must not be the one loaded.
         const QString other = folder == u"lures" ? QStringLiteral("flies") : QStringLiteral("lures");
-        fixture.writeGameFile(QStringLiteral("graphics/%1/other.bmp").arg(other), bitmapFile(Qt::red));
+        fixture.writeGameFile(QStringLiteral("graphics/%1/other.bmp").arg(other), pictureBytes(Qt::red, "BMP"));
         fixture.writeRecords(QString::fromLatin1(page.tableFile), page.columns,
                              {recordWith(page.columns, {{colourColumns[0], "255"},
                                                         {colourColumns[1], "0"},

@@ -14,17 +14,6 @@ namespace {
 
 constexpr int kLineColumns = 11;
 
-// A picture file of one colour in the given format ("JPG", "BMP", "PNG").
-QByteArray pictureBytes(const QColor& colour, const char* format) {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 // JPEG keeps a flat colour within a few steps.
 bool nearColour(const QColor& shown, const QColor& wanted) {
     return std::abs(shown.red() - wanted.red()) <= 8 && std::abs(shown.green() - wanted.green()) <= 8 &&

@@ -27,16 +27,6 @@ constexpr PageTable kReels{"reels.st3", 14, "BrenkStringGrid14"};
 constexpr PageTable kFeeders{"feeders.st3", 8, "StringGridFeeder"};
 constexpr PageTable kRods{"rods.st3", 14, "BrenkStringGrid15"};
 
-QByteArray jpegBytes() {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 // A record named `name` whose cell `column` holds `cell`, every other cell empty.
 QStringList recordWith(int columns, const QString& name, int column, const QString& cell) {
     QStringList record(columns);
@@ -424,7 +414,7 @@ private slots:
         QFETCH(QStringList, neverShown);
         QCOMPARE(record.size(), columns);
         ProgramFixture fixture;
-        fixture.writeGameFile(picturePath, jpegBytes());
+        fixture.writeGameFile(picturePath, pictureBytes(Qt::darkGreen, "JPG"));
         auto window = start(fixture, file, columns, {record, QStringList(columns)});
         auto* box = control<TImage>(window.get(), picture);
         const auto checkHidden = [&] {
@@ -461,7 +451,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(bool, shown);
         ProgramFixture fixture;
-        fixture.writeGameFile("graphics/" + folder + "/cage.jpg", jpegBytes());
+        fixture.writeGameFile("graphics/" + folder + "/cage.jpg", pictureBytes(Qt::darkGreen, "JPG"));
         auto window = start(fixture, kFeeders.file, kFeeders.columns, {recordWith(8, "cage", 1, "cage.jpg")});
         QCOMPARE(!control<TImage>(window.get(), "Image6")->isHidden(), shown);
     }
