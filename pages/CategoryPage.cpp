@@ -55,6 +55,13 @@ TLabel* CategoryPage::addRightAlignedLabel(QWidget* parent, const char* name, in
     return label;
 }
 
+void CategoryPage::addCaptions(std::span<const Caption> captions) {
+    for (const Caption& caption : captions) {
+        addLabel(caption.name, caption.x, caption.y, QString::fromLatin1(caption.text),
+                 caption.navy ? Colours::navy() : Colours::windowText());
+    }
+}
+
 QGroupBox* CategoryPage::addGroupBox(const char* name, const QRect& place, const QString& caption,
                                      const QColor& colour) {
     auto* box = new TGroupBox(caption, this);

@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <functional>
+#include <span>
 #include <string_view>
 
 // A decode table, as the code rule compares a cell with it.
@@ -35,6 +36,15 @@ private:
     int m_row;
 };
 
+// A fixed caption of a page: navy, or in the window-text colour.
+struct Caption {
+    const char* name;
+    int x;
+    int y;
+    const char* text;
+    bool navy;
+};
+
 // A tackle category page: its list at the left and the chosen record's fields.
 //
 // A page builds its controls with the add* helpers and fills them, in its
@@ -59,6 +69,7 @@ protected:
     // A right-aligned label whose right edge stays at `right` as its text grows to the left.
     TLabel* addRightAlignedLabel(QWidget* parent, const char* name, int right, int y, const QString& text,
                                  const QColor& colour = QColor());
+    void addCaptions(std::span<const Caption> captions);
     QGroupBox* addGroupBox(const char* name, const QRect& place, const QString& caption, const QColor& colour);
     TShape* addSwatch(const char* name, const QRect& place, TShape::Kind kind = TShape::Kind::RoundRect);
     TImage* addPicture(const char* name, const QRect& place);

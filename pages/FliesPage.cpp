@@ -11,14 +11,6 @@ constexpr CodeWord kFlyTypes[] = {{"1", "Dry"}, {"2", "Wet"}, {"3", "Nymph"}};
 // The Hooks page comes right after this one.
 constexpr int PagesToHooks = 1;
 
-struct Caption {
-    const char* name;
-    int x;
-    int y;
-    const char* text;
-    bool navy;
-};
-
 constexpr Caption kCaptions[] = {
     {"Label365", 232, 48, "Weight", true},      {"Label368", 232, 74, "Size: ", true},
     {"Label369", 232, 102, "Hook (Ref)", true}, {"Label371", 410, 48, "Type:", true},
@@ -38,10 +30,7 @@ FliesPage::FliesPage(PageContext context, QWidget* parent)
     , m_followHookLink(context.FollowHookLink) {
     BrenkStringGrid13 = addList<TBrenkStringGrid1>("BrenkStringGrid13", {8, 5, 200, 253}, 52);
     Label533 = addTitle("Label533", {216, 5, 337, 20}, Colours::windowText());
-    for (const Caption& caption : kCaptions) {
-        addLabel(caption.name, caption.x, caption.y, QString::fromLatin1(caption.text),
-                 caption.navy ? Colours::navy() : Colours::windowText());
-    }
+    addCaptions(kCaptions);
     Label366 = addLabel("Label366", 328, 48, QStringLiteral("100"));
     Label367 = addLabel("Label367", 328, 74, QStringLiteral("100"));
     Label370 = addLabel("Label370", 328, 102, QStringLiteral("fs2"));

@@ -9,14 +9,6 @@ constexpr CodeWord kHookTypes[] = {{"1", "single"}, {"2", "double"}, {"3", "treb
 constexpr CodeWord kBarbTypes[] = {{"0", "none"}, {"1", "normal"}, {"2", "spade"}, {"3", "micro"}};
 constexpr CodeWord kShankTypes[] = {{"1", "straight"}, {"2", "twist"}};
 
-struct Caption {
-    const char* name;
-    int x;
-    int y;
-    const char* text;
-    bool navy;
-};
-
 constexpr Caption kCaptions[] = {
     {"Label120", 483, 53, "Color", false},
     {"Label355", 265, 78, "REF-code", true},
@@ -38,10 +30,7 @@ HooksPage::HooksPage(PageContext context, QWidget* parent)
     BrenkStringGrid11 = addList<TBrenkStringGrid1>("BrenkStringGrid11", {8, 5, 233, 345}, 15);
     // No fill recolours this title.
     Label119 = addTitle("Label119", {248, 5, 417, 20}, Colours::fuchsia());
-    for (const Caption& caption : kCaptions) {
-        addLabel(caption.name, caption.x, caption.y, QString::fromLatin1(caption.text),
-                 caption.navy ? Colours::navy() : Colours::windowText());
-    }
+    addCaptions(kCaptions);
     Shape3 = addSwatch("Shape3", {515, 44, 65, 33});
     Label356 = addLabel("Label356", 380, 78, QStringLiteral("fs2"));
     Label129 = addLabel("Label129", 380, 105, QStringLiteral("10/4"));

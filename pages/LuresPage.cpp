@@ -11,14 +11,6 @@ constexpr CodeWord kLureTypes[] = {{"1", "Spinner"}, {"2", "Plug"}, {"3", "Jerkb
 // The hook link reaches the Hooks page through Flies.
 constexpr int PagesToHooks = 2;
 
-struct Caption {
-    const char* name;
-    int x;
-    int y;
-    const char* text;
-    bool navy;
-};
-
 constexpr Caption kCaptions[] = {
     {"Label218", 232, 48, "Weight in grams", true}, {"Label219", 232, 66, "Imitate: ", true},
     {"Label220", 232, 84, "Num of hooks", true},    {"Label221", 232, 102, "Hook (Ref)", true},
@@ -47,10 +39,7 @@ LuresPage::LuresPage(PageContext context, QWidget* parent)
     , m_followHookLink(context.FollowHookLink) {
     StringGrid1 = addList<TBrenkStringGrid1>("StringGrid1", {8, 5, 200, 252}, 53);
     Label177 = addTitle("Label177", {216, 5, 337, 20}, Colours::windowText());
-    for (const Caption& caption : kCaptions) {
-        addLabel(caption.name, caption.x, caption.y, QString::fromLatin1(caption.text),
-                 caption.navy ? Colours::navy() : Colours::windowText());
-    }
+    addCaptions(kCaptions);
     Label222 = addLabel("Label222", 328, 48, QStringLiteral("100"));
     Label223 = addLabel("Label223", 328, 66, QStringLiteral("красноперка"));
     Label224 = addLabel("Label224", 328, 84, QStringLiteral("10"));
