@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTabWidget>
 #include <QTest>
 
 ProgramFixture::ProgramFixture()
@@ -92,4 +93,15 @@ QByteArray pictureBytes(const QColor& colour, const char* format, QSize size) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+void pick(TForm1* window, const QString& listName, int row) {
+    auto* list = window->findChild<TStringGrid*>(listName);
+    QVERIFY(list);
+    window->PageControl1->setCurrentWidget(list->parentWidget());
+    if (!window->isVisible()) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
 }

@@ -80,5 +80,17 @@ private:
 
 QString shownText(QWidget* root, const char* labelName);
 
+// Brings the list's page to the front and presses the mouse on `row`, as a user picks a record.
+void pick(TForm1* window, const QString& listName, int row);
+
+// The window's control of that name and type; a missing one ends the test run.
+template <typename Control> Control* control(QWidget* window, const QString& name) {
+    auto* found = window->findChild<Control*>(name);
+    if (!found) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
+
 // A picture file of one colour in the given format ("JPG", "BMP", "PNG").
 QByteArray pictureBytes(const QColor& colour, const char* format, QSize size = {40, 30});

@@ -35,26 +35,6 @@ QStringList lineRecord(const QString& name, const QString& picture, const QStrin
     return record;
 }
 
-// Brings the list's page to the front and presses the mouse on `row`, as a user picks a record.
-void pick(TForm1* window, const QString& listName, int row) {
-    auto* list = window->findChild<TStringGrid*>(listName);
-    QVERIFY(list);
-    window->PageControl1->setCurrentWidget(list->parentWidget());
-    if (!window->isVisible()) {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
-}
-
-template <typename Control> Control* control(QWidget* window, const QString& name) {
-    auto* found = window->findChild<Control*>(name);
-    if (!found) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
-
 } // namespace
 
 class TestPageRules : public QObject {

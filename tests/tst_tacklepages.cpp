@@ -44,26 +44,6 @@ std::unique_ptr<TForm1> start(ProgramFixture& fixture, const QString& file, int 
     return fixture.createMainWindow();
 }
 
-// Brings the list's page to the front and presses the mouse on `row`, as a user picks a record.
-void pick(TForm1* window, const QString& listName, int row) {
-    auto* list = window->findChild<TStringGrid*>(listName);
-    QVERIFY(list);
-    window->PageControl1->setCurrentWidget(list->parentWidget());
-    if (!window->isVisible()) {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
-}
-
-template <typename Control> Control* control(QWidget* window, const QString& name) {
-    auto* found = window->findChild<Control*>(name);
-    if (!found) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
-
 void compareShown(QWidget* window, const Shown& expected) {
     for (auto field = expected.cbegin(); field != expected.cend(); ++field) {
         QVERIFY2(shownText(window, qPrintable(field.key())) == field.value(),
