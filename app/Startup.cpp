@@ -1,6 +1,7 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "app/GameFolder.h"
+#include "BuildConfig.h"
+#include "app/core/GameFolder.h"
 #include "ui/Luref.h"
 #include "ui/Unit3.h"
 #include "ui/zast2.h"
@@ -11,10 +12,10 @@
 
 int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
-    application.setApplicationName(QString::fromLatin1(TForm1::ApplicationTitle));
-    application.setApplicationDisplayName(QString::fromLatin1(TForm1::ApplicationTitle));
-    application.setDesktopFileName(QStringLiteral("org.brenkrudida.BrenkRudida"));
-    application.setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brenkrudida.BrenkRudida")));
+    application.setApplicationName(QString::fromLatin1(BuildConfig::ApplicationTitle));
+    application.setApplicationDisplayName(QString::fromLatin1(BuildConfig::ApplicationTitle));
+    application.setDesktopFileName(QString::fromLatin1(BuildConfig::ApplicationId));
+    application.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(BuildConfig::ApplicationId)));
 
     auto splash = std::make_unique<TForm2>();
     splash->show();

@@ -1,6 +1,6 @@
 // Prints the program's start-up time to its first paint beside a bare Qt
 // window's, and the time of a page fill with its paint, for every page.
-#include "app/GameFolder.h"
+#include "app/core/GameFolder.h"
 #include "ui/Luref.h"
 #include "ui/zast2.h"
 

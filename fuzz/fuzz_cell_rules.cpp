@@ -1,7 +1,7 @@
 // Feeds arbitrary cells to the integer and real-number rules, the cell text
 // decoding and the number formatting, which must be defined for any bytes.
-#include "pages/CellRules.h"
-#include "pages/NumberFormat.h"
+#include "pages/rules/CellRules.h"
+#include "pages/rules/NumberFormat.h"
 #include "tables/CellText.h"
 
 #include <cmath>

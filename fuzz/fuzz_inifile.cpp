@@ -1,7 +1,7 @@
 // Writes arbitrary bytes as a settings file, sets one key and checks that the key reads back
 // and that every other key and line is as it was.
-#include "app/AppError.h"
-#include "app/IniFile.h"
+#include "app/core/AppError.h"
+#include "app/core/IniFile.h"
 
 #include <QDir>
 #include <QFile>

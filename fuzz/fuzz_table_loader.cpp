@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes and column counts to the table loader.
-#include "app/AppError.h"
+#include "app/core/AppError.h"
 #include "tables/TableLoader.h"
 
 #include <cstdint>

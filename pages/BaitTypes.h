@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/CellRules.h"
+#include "pages/rules/CellRules.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
-#include "BaitsPage.h"
+#include "pages/BaitsPage.h"
 
-#include "Colours.h"
+#include "pages/Colours.h"
 
 #include <algorithm>
 #include <span>

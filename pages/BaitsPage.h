@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CategoryPage.h"
-#include "pages/BaitSizes.h"
 #include "pages/BaitTypes.h"
+#include "pages/CategoryPage.h"
+#include "pages/rules/BaitSizes.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "CategoryPage.h"
+#include "pages/CategoryPage.h"
 
-#include "Colours.h"
-#include "GroupBox.h"
-#include "app/GamePath.h"
+#include "app/core/GamePath.h"
+#include "pages/Colours.h"
+#include "pages/TGroupBox.h"
 #include "pages/pictures/PictureLoader.h"
 #include "tables/CellText.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PictureBox.h"
-#include "RudidaLabel.h"
-#include "Shape.h"
-#include "pages/CellRules.h"
+#include "pages/TImage.h"
+#include "pages/TLabel.h"
+#include "pages/TShape.h"
+#include "pages/rules/CellRules.h"
 #include "tables/CategoryTable.h"
 #include "ui/BrenkStringGrid1.h"
 

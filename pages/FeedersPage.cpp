@@ -1,6 +1,6 @@
-#include "FeedersPage.h"
+#include "pages/FeedersPage.h"
 
-#include "Colours.h"
+#include "pages/Colours.h"
 
 FeedersPage::FeedersPage(PageContext context, QWidget* parent)
     : CategoryPage(QStringLiteral("TabSheet7"), context, parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryPage.h"
+#include "pages/CategoryPage.h"
 
 // The Feeders page: a feeder's weight, its loose-feed and groundbait values, picture and credits.
 class FeedersPage : public CategoryPage {

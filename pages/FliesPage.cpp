@@ -1,8 +1,8 @@
-#include "FliesPage.h"
+#include "pages/FliesPage.h"
 
-#include "Colours.h"
-#include "HookLink.h"
-#include "TypeTitle.h"
+#include "pages/Colours.h"
+#include "pages/HookLink.h"
+#include "pages/TypeTitle.h"
 
 namespace {
 

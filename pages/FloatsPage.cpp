@@ -1,6 +1,6 @@
-#include "FloatsPage.h"
+#include "pages/FloatsPage.h"
 
-#include "Colours.h"
+#include "pages/Colours.h"
 
 namespace {
 

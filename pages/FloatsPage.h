@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryPage.h"
+#include "pages/CategoryPage.h"
 
 // The Floats page: a float's type, buoyancy, weights, lengths, three colours, picture and credits.
 class FloatsPage : public CategoryPage {

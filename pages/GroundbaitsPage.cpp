@@ -1,6 +1,6 @@
-#include "GroundbaitsPage.h"
+#include "pages/GroundbaitsPage.h"
 
-#include "Colours.h"
+#include "pages/Colours.h"
 
 #include <algorithm>
 #include <span>

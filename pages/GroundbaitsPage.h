@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CategoryPage.h"
 #include "pages/BaitTypes.h"
+#include "pages/CategoryPage.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "HookLink.h"
+#include "pages/HookLink.h"
 
-#include "HooksPage.h"
+#include "pages/HooksPage.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
-#include "HooksPage.h"
+#include "pages/HooksPage.h"
 
-#include "Colours.h"
+#include "pages/Colours.h"
 
 namespace {
 

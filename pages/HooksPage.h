@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryPage.h"
+#include "pages/CategoryPage.h"
 
 // The Hooks page: a hook's REF code, size, type, barb, weight, shank and bend,
 // colour and credits. Hooks have no picture.

@@ -1,6 +1,6 @@
-#include "LinesPage.h"
+#include "pages/LinesPage.h"
 
-#include "Colours.h"
+#include "pages/Colours.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryPage.h"
+#include "pages/CategoryPage.h"
 
 // The Lines page: a line's type, breaking strain, colour, optional trace, picture and credits.
 class LinesPage : public CategoryPage {

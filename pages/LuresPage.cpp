@@ -1,8 +1,8 @@
-#include "LuresPage.h"
+#include "pages/LuresPage.h"
 
-#include "Colours.h"
-#include "HookLink.h"
-#include "TypeTitle.h"
+#include "pages/Colours.h"
+#include "pages/HookLink.h"
+#include "pages/TypeTitle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CategoryPage.h"
-#include "ValueBox.h"
+#include "pages/CategoryPage.h"
+#include "pages/ValueBox.h"
 
 #include <QPushButton>
 

@@ -1,15 +1,15 @@
-#include "Pages.h"
+#include "pages/Pages.h"
 
-#include "BaitsPage.h"
-#include "FeedersPage.h"
-#include "FliesPage.h"
-#include "FloatsPage.h"
-#include "GroundbaitsPage.h"
-#include "HooksPage.h"
-#include "LinesPage.h"
-#include "LuresPage.h"
-#include "ReelsPage.h"
-#include "RodsPage.h"
+#include "pages/BaitsPage.h"
+#include "pages/FeedersPage.h"
+#include "pages/FliesPage.h"
+#include "pages/FloatsPage.h"
+#include "pages/GroundbaitsPage.h"
+#include "pages/HooksPage.h"
+#include "pages/LinesPage.h"
+#include "pages/LuresPage.h"
+#include "pages/ReelsPage.h"
+#include "pages/RodsPage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryPage.h"
+#include "pages/CategoryPage.h"
 
 #include <array>
 

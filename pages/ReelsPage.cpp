@@ -1,6 +1,6 @@
-#include "ReelsPage.h"
+#include "pages/ReelsPage.h"
 
-#include "Colours.h"
+#include "pages/Colours.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryPage.h"
+#include "pages/CategoryPage.h"
 
 // The Reels page: a reel's type, "Autoreel" flag, spool, drag and speed ranges, picture and credits.
 class ReelsPage : public CategoryPage {

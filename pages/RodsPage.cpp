@@ -1,6 +1,6 @@
-#include "RodsPage.h"
+#include "pages/RodsPage.h"
 
-#include "Colours.h"
+#include "pages/Colours.h"
 
 namespace {
 

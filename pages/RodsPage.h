@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryPage.h"
+#include "pages/CategoryPage.h"
 
 // The Rods page: a rod's type, length, action and casting figures, screw tip, picture and credits.
 class RodsPage : public CategoryPage {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RudidaLabel.h"
-#include "pages/CellRules.h"
+#include "pages/TLabel.h"
+#include "pages/rules/CellRules.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "ValueBox.h"
+#include "pages/ValueBox.h"
 
 namespace {
 

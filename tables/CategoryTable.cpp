@@ -1,4 +1,4 @@
-#include "CategoryTable.h"
+#include "tables/CategoryTable.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "TableLoader.h"
+#include "tables/TableLoader.h"
 
-#include "app/AppError.h"
+#include "app/core/AppError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CategoryTable.h"
+#include "tables/CategoryTable.h"
 
 #include <cstdint>
 #include <optional>

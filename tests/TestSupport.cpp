@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "app/GameFolder.h"
-#include "pages/RudidaLabel.h"
+#include "app/core/GameFolder.h"
+#include "pages/TLabel.h"
 
 #include <QBuffer>
 #include <QDir>

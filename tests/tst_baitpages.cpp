@@ -2,9 +2,9 @@
 // main() below runs the suite under a German locale, so computed numbers show
 // a decimal comma while cells are still read with a point.
 #include "TestSupport.h"
-#include "pages/PictureBox.h"
-#include "pages/RudidaLabel.h"
-#include "pages/Shape.h"
+#include "pages/TImage.h"
+#include "pages/TLabel.h"
+#include "pages/TShape.h"
 
 #include <QApplication>
 #include <QBuffer>

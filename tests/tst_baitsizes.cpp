@@ -1,4 +1,4 @@
-#include "pages/BaitSizes.h"
+#include "pages/rules/BaitSizes.h"
 #include "tables/CategoryTable.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/AppError.h"
+#include "app/core/AppError.h"
 #include "ui/BrenkStringGrid1.h"
 
 #include <QAccessible>

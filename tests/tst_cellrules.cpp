@@ -1,4 +1,4 @@
-#include "pages/CellRules.h"
+#include "pages/rules/CellRules.h"
 
 #include <QTest>
 #include <string>

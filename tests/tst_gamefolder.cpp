@@ -1,6 +1,6 @@
 // The game-folder step: reading, testing, asking for and storing the game folder.
-#include "app/AppError.h"
-#include "app/GameFolder.h"
+#include "app/core/AppError.h"
+#include "app/core/GameFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Paths inside the game folder: joining Windows-style texts and finding names in any letter case.
-#include "app/GamePath.h"
+#include "app/core/GamePath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Reading and in-place writing of the settings file.
-#include "app/AppError.h"
-#include "app/IniFile.h"
+#include "app/core/AppError.h"
+#include "app/core/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "pages/PictureBox.h"
-#include "pages/RudidaLabel.h"
-#include "pages/Shape.h"
+#include "pages/TImage.h"
+#include "pages/TLabel.h"
+#include "pages/TShape.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "pages/RudidaLabel.h"
+#include "pages/TLabel.h"
 #include "ui/Unit3.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "pages/NumberFormat.h"
+#include "pages/rules/NumberFormat.h"
 
 #include <QTest>
 #include <cfloat>

@@ -1,9 +1,9 @@
 // The rules every tackle page shares (title, swatches, pictures, placeholders),
 // tried through the real pages, mostly the Lines page.
 #include "TestSupport.h"
-#include "pages/PictureBox.h"
-#include "pages/RudidaLabel.h"
-#include "pages/Shape.h"
+#include "pages/TImage.h"
+#include "pages/TLabel.h"
+#include "pages/TShape.h"
 
 #include <QBuffer>
 #include <QImage>

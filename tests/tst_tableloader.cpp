@@ -1,4 +1,4 @@
-#include "app/AppError.h"
+#include "app/core/AppError.h"
 #include "tables/TableLoader.h"
 
 #include <QDir>

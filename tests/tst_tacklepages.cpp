@@ -1,9 +1,9 @@
 // The Lines, Floats, Reels, Feeders and Rods pages: which cell reaches which field,
 // decode tables, units and each page's own rules, through the real widgets.
 #include "TestSupport.h"
-#include "pages/PictureBox.h"
-#include "pages/RudidaLabel.h"
-#include "pages/Shape.h"
+#include "pages/TImage.h"
+#include "pages/TLabel.h"
+#include "pages/TShape.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "BrenkStringGrid1.h"
+#include "ui/BrenkStringGrid1.h"
 
-#include "GridAccessible.h"
-#include "app/AppError.h"
+#include "app/core/AppError.h"
 #include "tables/CellText.h"
+#include "ui/GridAccessible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "GridAccessible.h"
+#include "ui/GridAccessible.h"
 
-#include "BrenkStringGrid1.h"
+#include "ui/BrenkStringGrid1.h"
 
 #include <QAccessibleWidget>
 #include <unordered_map>

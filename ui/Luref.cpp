@@ -1,7 +1,8 @@
-#include "Luref.h"
+#include "ui/Luref.h"
 
-#include "app/AppError.h"
-#include "app/GameFolder.h"
+#include "BuildConfig.h"
+#include "app/core/AppError.h"
+#include "app/core/GameFolder.h"
 #include "pages/HookLink.h"
 #include "tables/TableLoader.h"
 #include "ui/Fonts.h"
@@ -10,10 +11,6 @@
 
 #include <QPushButton>
 #include <QTabWidget>
-
-#ifndef BRENK_WEBSITE_URL
-#define BRENK_WEBSITE_URL "https://fs2-anglers.example.org/"
-#endif
 
 namespace {
 
@@ -52,7 +49,7 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     , m_programDirGiven(programDir) {
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Brenk Rudida 3.0 (en)"));
+    setWindowTitle(QString::fromLatin1(BuildConfig::MainWindowCaption));
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(11);
     setFont(windowFont);
@@ -137,7 +134,8 @@ void TForm1::writeCounts() {
 }
 
 void TForm1::showStartupError(const QString& message) {
-    m_services.messageBox->showError(nullptr, QString::fromLatin1(ApplicationTitle), withFullStop(message));
+    m_services.messageBox->showError(nullptr, QString::fromLatin1(BuildConfig::ApplicationTitle),
+                                     withFullStop(message));
 }
 
 void TForm1::Button1Click() {
@@ -151,5 +149,5 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button7Click() {
-    m_services.urlOpener->openUrl(QStringLiteral(BRENK_WEBSITE_URL));
+    m_services.urlOpener->openUrl(QString::fromUtf8(BuildConfig::WebsiteUrl));
 }

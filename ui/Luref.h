@@ -19,8 +19,6 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr const char* ApplicationTitle = "Brenk Rudida 3.0";
-
     // `programDir` is the executable's folder with its trailing separator; the tables
     // are read from the working folder.
     TForm1(PlatformServices services, const QString& programDir, QWidget* parent = nullptr);

@@ -1,4 +1,4 @@
-#include "PlatformServices.h"
+#include "ui/PlatformServices.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,16 +1,13 @@
-#include "ProgramPage.h"
+#include "ui/ProgramPage.h"
 
+#include "BuildConfig.h"
 #include "pages/Colours.h"
-#include "pages/GroupBox.h"
-#include "pages/RudidaLabel.h"
+#include "pages/TGroupBox.h"
+#include "pages/TLabel.h"
 #include "ui/Fonts.h"
 
 #include <QFrame>
 #include <QPushButton>
-
-#ifndef BRENK_WEBSITE_NAME
-#define BRENK_WEBSITE_NAME "FS2 Anglers"
-#endif
 
 namespace {
 
@@ -72,7 +69,8 @@ ProgramPage::ProgramPage(QWidget* parent)
     subtitle->setObjectName(QStringLiteral("ProgramSubtitle"));
     subtitle->move(447, 12);
 
-    auto* version = makeLabel(this, QStringLiteral("ver 3.0 (en)"), sansSerif(15, true), Colours::desktop());
+    auto* version =
+        makeLabel(this, QString::fromLatin1(BuildConfig::VersionLine), sansSerif(15, true), Colours::desktop());
     version->setObjectName(QStringLiteral("ProgramVersion"));
     version->move(481, 44);
 
@@ -105,7 +103,7 @@ ProgramPage::ProgramPage(QWidget* parent)
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
 
-    Button7 = new QPushButton(QStringLiteral(BRENK_WEBSITE_NAME), panel);
+    Button7 = new QPushButton(QString::fromUtf8(BuildConfig::WebsiteName), panel);
     Button7->setObjectName(QStringLiteral("Button7"));
     Button7->setGeometry(53, 72, 89, 25);
 

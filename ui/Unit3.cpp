@@ -1,4 +1,4 @@
-#include "Unit3.h"
+#include "ui/Unit3.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

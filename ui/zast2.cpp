@@ -1,7 +1,7 @@
-#include "zast2.h"
+#include "ui/zast2.h"
 
 #include "pages/Colours.h"
-#include "pages/RudidaLabel.h"
+#include "pages/TLabel.h"
 #include "ui/Fonts.h"
 
 TForm2::TForm2(QWidget* parent)

@@ -1,6 +1,6 @@
-#include "BitmapDecoder.h"
+#include "pages/pictures/BitmapDecoder.h"
 
-#include "PictureLimits.h"
+#include "pages/pictures/PictureLimits.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ByteReader.h"
-#include "Picture.h"
+#include "pages/pictures/ByteReader.h"
+#include "pages/pictures/Picture.h"
 
 #include <QByteArray>
 #include <QSize>

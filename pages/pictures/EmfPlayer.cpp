@@ -1,8 +1,8 @@
-#include "EmfPlayer.h"
+#include "pages/pictures/EmfPlayer.h"
 
-#include "BitmapDecoder.h"
-#include "GdiCanvas.h"
-#include "PictureLimits.h"
+#include "pages/pictures/BitmapDecoder.h"
+#include "pages/pictures/GdiCanvas.h"
+#include "pages/pictures/PictureLimits.h"
 
 #include <cmath>
 #include <cstdint>

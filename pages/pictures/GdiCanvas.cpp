@@ -1,4 +1,4 @@
-#include "GdiCanvas.h"
+#include "pages/pictures/GdiCanvas.h"
 
 #include "tables/WindowsCodePages.h"
 

@@ -1,8 +1,8 @@
-#include "IconDecoder.h"
+#include "pages/pictures/IconDecoder.h"
 
-#include "BitmapDecoder.h"
-#include "ByteReader.h"
-#include "PictureLimits.h"
+#include "pages/pictures/BitmapDecoder.h"
+#include "pages/pictures/ByteReader.h"
+#include "pages/pictures/PictureLimits.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "JpegDecoder.h"
+#include "pages/pictures/JpegDecoder.h"
 
-#include "PictureLimits.h"
+#include "pages/pictures/PictureLimits.h"
 
 #include <csetjmp>
 #include <cstring>

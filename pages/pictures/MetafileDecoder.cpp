@@ -1,9 +1,9 @@
-#include "MetafileDecoder.h"
+#include "pages/pictures/MetafileDecoder.h"
 
-#include "ByteReader.h"
-#include "EmfPlayer.h"
-#include "PictureLimits.h"
-#include "WmfPlayer.h"
+#include "pages/pictures/ByteReader.h"
+#include "pages/pictures/EmfPlayer.h"
+#include "pages/pictures/PictureLimits.h"
+#include "pages/pictures/WmfPlayer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PictureFormat.h"
+#include "pages/pictures/PictureFormat.h"
 
 PictureFormat pictureFormatFor(const QString& path) {
     qsizetype dot = -1;

@@ -1,10 +1,10 @@
-#include "PictureLoader.h"
+#include "pages/pictures/PictureLoader.h"
 
-#include "BitmapDecoder.h"
-#include "IconDecoder.h"
-#include "JpegDecoder.h"
-#include "MetafileDecoder.h"
-#include "PictureLimits.h"
+#include "pages/pictures/BitmapDecoder.h"
+#include "pages/pictures/IconDecoder.h"
+#include "pages/pictures/JpegDecoder.h"
+#include "pages/pictures/MetafileDecoder.h"
+#include "pages/pictures/PictureLimits.h"
 
 #include <QFile>
 #include <QFileInfo>

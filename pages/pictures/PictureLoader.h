@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Picture.h"
-#include "PictureFormat.h"
+#include "pages/pictures/Picture.h"
+#include "pages/pictures/PictureFormat.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteReader.h"
+#include "pages/pictures/ByteReader.h"
 
 #include <QImage>
 #include <QRect>

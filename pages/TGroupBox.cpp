@@ -1,4 +1,4 @@
-#include "GroupBox.h"
+#include "pages/TGroupBox.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "IniFile.h"
+#include "app/core/IniFile.h"
 
-#include "AppError.h"
+#include "app/core/AppError.h"
 
 #include <QFile>
 #include <QSaveFile>

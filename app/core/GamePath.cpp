@@ -1,4 +1,4 @@
-#include "GamePath.h"
+#include "app/core/GamePath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "RudidaLabel.h"
+#include "pages/TLabel.h"
 
 #include "tables/CellText.h"
 

@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "pages/TImage.h"
 
 #include <QPainter>
 

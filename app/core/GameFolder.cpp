@@ -1,8 +1,8 @@
-#include "GameFolder.h"
+#include "app/core/GameFolder.h"
 
-#include "AppError.h"
-#include "GamePath.h"
-#include "IniFile.h"
+#include "app/core/AppError.h"
+#include "app/core/GamePath.h"
+#include "app/core/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "pages/BaitSizes.h"
+#include "pages/rules/BaitSizes.h"
 
-#include "pages/CellRules.h"
-#include "pages/NumberFormat.h"
+#include "pages/rules/CellRules.h"
+#include "pages/rules/NumberFormat.h"
 #include "tables/CategoryTable.h"
 #include "tables/CellText.h"
 

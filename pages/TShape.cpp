@@ -1,4 +1,4 @@
-#include "Shape.h"
+#include "pages/TShape.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FolderChooser.h"
+#include "app/core/FolderChooser.h"
 
 #include <QString>
 
