@@ -142,8 +142,9 @@ int main(int argc, char** argv) {
         }
         const double fillMicroseconds = double(fillNanoseconds) / 1e3 / fills;
         const double paintMicroseconds = double(paintNanoseconds) / 1e3 / fills;
-        std::printf("  %-12s %8.1f us  (fill %.1f us, paint %.1f us)\n", categoryInfo(category).tabCaption,
-                    fillMicroseconds + paintMicroseconds, fillMicroseconds, paintMicroseconds);
+        std::printf("  %-12s %8.1f us  (fill %.1f us, paint %.1f us)\n",
+                    qPrintable(qtText(describe(category).tabCaption)), fillMicroseconds + paintMicroseconds,
+                    fillMicroseconds, paintMicroseconds);
     }
     return 0;
 }

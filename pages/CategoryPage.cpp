@@ -1,133 +1,144 @@
 #include "pages/CategoryPage.h"
 
 #include "app/core/GamePath.h"
-#include "pages/Colours.h"
+#include "pages/PageControls.h"
 #include "pages/TGroupBox.h"
+#include "pages/TImage.h"
+#include "pages/TLabel.h"
+#include "pages/TShape.h"
+#include "pages/categories/RecordText.h"
 #include "pages/pictures/PictureLoader.h"
+#include "pages/rules/NumberFormat.h"
 #include "tables/CellText.h"
+#include "ui/BrenkStringGrid1.h"
 
-#include <QFont>
+#include <QPushButton>
+#include <unordered_map>
 
-CategoryPage::CategoryPage(const QString& objectName, PageContext context, QWidget* parent)
+CategoryPage::CategoryPage(const CategoryDescription& description, PageContext context, QWidget* parent)
     : QWidget(parent)
-    , m_context(context) {
-    setObjectName(objectName);
+    , m_description(description)
+    , m_context(std::move(context)) {
+    setObjectName(qtText(description.pageName));
+    m_list = PageControls::list(this, description.list);
+    m_title = PageControls::title(this, description.title);
+
+    // Each box is made when its first row comes, so that the controls stand in the layout's order.
+    std::unordered_map<const BoxSpec*, QWidget*> boxes;
+    for (const FieldSpec& spec : description.fields) {
+        QWidget* holder = this;
+        if (spec.box) {
+            auto [box, added] = boxes.try_emplace(spec.box, nullptr);
+            if (added) {
+                box->second = PageControls::box(this, *spec.box);
+            }
+            holder = box->second;
+        }
+        addField(spec, holder);
+    }
+    m_picture = PageControls::picture(this, description.picture);
+
+    m_list->OnSelectCell = [this](QObject* Sender, int ACol, int ARow, bool& CanSelect) {
+        selectCell(Sender, ACol, ARow, CanSelect);
+    };
 }
 
-TLabel* CategoryPage::addTitle(const char* name, const QRect& place, const QColor& colour, int pixelSize) {
-    auto* title = new TLabel(this);
-    title->setObjectName(QString::fromLatin1(name));
-    title->setAutoSize(false);
-    title->setShowAccelChar(false);
-    title->setAlignment(Qt::AlignHCenter);
-    title->setGeometry(place);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    title->setFont(font);
-    title->setFontColour(colour);
-    title->setText(QStringLiteral("Нет данных"));
-    return title;
-}
+void CategoryPage::addField(const FieldSpec& spec, QWidget* parent) {
+    Field field{&spec};
+    if (spec.caption.exists()) {
+        field.caption = PageControls::label(parent, spec.caption);
+    }
+    if (spec.value.exists()) {
+        field.value = PageControls::label(parent, spec.value);
+    }
+    if (spec.swatch.exists()) {
+        field.swatch = PageControls::swatch(parent, spec.swatch);
+    }
+    if (field.caption && field.value) {
+        PageControls::keepClearOf(field.caption, field.value);
+    }
+    switch (spec.rule.kind) {
+    case RuleKind::Hidden:
+        // Never shown, whatever a fill writes into it.
+        for (TLabel* label : {field.caption, field.value}) {
+            if (label) {
+                label->setVisible(false);
+            }
+        }
+        break;
+    case RuleKind::UnitWhenSet:
+        // Shown once a record has a value for it.
+        field.caption->setVisible(false);
+        break;
+    default:
+        break;
+    }
+    m_fields.push_back(field);
 
-TLabel* CategoryPage::addLabel(QWidget* parent, const char* name, int x, int y, const QString& text,
-                               const QColor& colour) {
-    auto* label = new TLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->setFontColour(colour.isValid() ? colour : Colours::windowText());
-    label->setText(text);
-    return label;
-}
-
-TLabel* CategoryPage::addLabel(const char* name, int x, int y, const QString& text, const QColor& colour) {
-    return addLabel(this, name, x, y, text, colour);
-}
-
-TLabel* CategoryPage::addRightAlignedLabel(QWidget* parent, const char* name, int right, int y, const QString& text,
-                                           const QColor& colour) {
-    auto* label = new TLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignRight);
-    label->setGeometry(right, y, 0, 0);
-    label->setFontColour(colour.isValid() ? colour : Colours::windowText());
-    label->setText(text);
-    return label;
-}
-
-void CategoryPage::addCaptions(std::span<const Caption> captions) {
-    for (const Caption& caption : captions) {
-        addLabel(caption.name, caption.x, caption.y, QString::fromLatin1(caption.text),
-                 caption.navy ? Colours::navy() : Colours::windowText());
+    const HookLinkSpec& hookLink = m_description.hookLink;
+    if (!hookLink.button.empty() && spec.column == hookLink.referenceColumn && field.value) {
+        m_hookReference = field.value;
+        QPushButton* button = PageControls::hookLinkButton(parent, hookLink);
+        connect(button, &QPushButton::clicked, this, &CategoryPage::followHookLink);
     }
 }
 
-QGroupBox* CategoryPage::addGroupBox(const char* name, const QRect& place, const QString& caption,
-                                     const QColor& colour) {
-    auto* box = new TGroupBox(caption, this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    box->setPalette(colours);
-    return box;
+void CategoryPage::selectCell(QObject*, int, int ARow, bool&) {
+    const RecordText record(m_list->Cells(), ARow, systemDecimalSeparator());
+    m_title->setCellText(record.cell(0));
+    if (const auto colour = record.titleColour(m_description.title)) {
+        m_title->setFontColour(*colour);
+    }
+    for (const Field& field : m_fields) {
+        showField(field, record);
+    }
+    showPicture(record);
 }
 
-TShape* CategoryPage::addSwatch(const char* name, const QRect& place, TShape::Kind kind) {
-    auto* swatch = new TShape(kind, this);
-    swatch->setObjectName(QString::fromLatin1(name));
-    swatch->setGeometry(place);
-    return swatch;
-}
-
-TImage* CategoryPage::addPicture(const char* name, const QRect& place) {
-    auto* box = new TImage(this);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    return box;
-}
-
-TLabel* CategoryPage::addCreatorValue(const char* name, int x, int y) {
-    TLabel* creator = addLabel(name, x, y, QStringLiteral("автор аддона"), Colours::navy());
-    creator->setShowAccelChar(false);
-    return creator;
-}
-
-TLabel* CategoryPage::addAddonValue(const char* name, int x, int y) {
-    return addLabel(name, x, y, QStringLiteral("название аддона"), Colours::blue());
-}
-
-TLabel* CategoryPage::addNoteField(const char* name, int x, int y) {
-    TLabel* note = addLabel(name, x, y, QStringLiteral("Примечание"), Colours::fuchsia());
-    note->setVisible(false);
-    return note;
-}
-
-void CategoryPage::showText(TLabel* label, std::string_view cell) {
-    label->setCellText(cell);
-}
-
-void CategoryPage::showWithUnit(TLabel* label, std::string_view cell, const char* unit) {
-    label->setText(withUnit(cell, unit));
-}
-
-void CategoryPage::showCode(TLabel* label, std::string_view cell, CodeTable table, UnlistedCode whenUnlisted) {
-    if (const auto word = decodeCode(cell, table, whenUnlisted)) {
-        label->setText(*word);
+void CategoryPage::showField(const Field& field, const RecordText& record) const {
+    const FieldSpec& spec = *field.spec;
+    switch (spec.rule.kind) {
+    case RuleKind::Caption:
+        return;
+    case RuleKind::Swatch:
+        field.swatch->setBrushColour(record.swatchColour(spec));
+        return;
+    case RuleKind::Text:
+    case RuleKind::Hidden:
+        // The cell's own bytes go with its text: the hook link looks them up.
+        if (spec.column != NoColumn) {
+            field.value->setCellText(record.cell(spec.column));
+        }
+        return;
+    case RuleKind::UnitWhenSet:
+        field.caption->setVisible(record.captionShown(spec));
+        break;
+    default:
+        break;
+    }
+    if (const auto text = record.text(spec)) {
+        field.value->setText(*text);
     }
 }
 
-void CategoryPage::showSwatch(TShape* swatch, std::string_view red, std::string_view green, std::string_view blue) {
-    swatch->setBrushColour(swatchColour(red, green, blue));
-}
-
-void CategoryPage::showPicture(TImage* box, const char* folderText, std::string_view cell) const {
-    box->setVisible(true);
-    const QString joined = GamePath::join(*m_context.GameDir, QString::fromLatin1(folderText) + cellDisplayText(cell));
-    const Picture picture = loadPicture(GamePath::resolve(joined), pictureFormatFor(joined), box->size());
-    if (!picture.loaded) {
-        box->setVisible(false);
+void CategoryPage::showPicture(const RecordText& record) const {
+    const PictureSpec& spec = m_description.picture;
+    if (spec.column == NoColumn) {
         return;
     }
-    box->setPicture(picture.image);
+    m_picture->setVisible(true);
+    const QString joined =
+        GamePath::join(*m_context.GameDir, qtText(spec.folder) + cellDisplayText(record.cell(spec.column)));
+    const Picture picture = loadPicture(GamePath::resolve(joined), pictureFormatFor(joined), m_picture->size());
+    if (!picture.loaded) {
+        m_picture->setVisible(false);
+        return;
+    }
+    m_picture->setPicture(picture.image);
+}
+
+void CategoryPage::followHookLink() const {
+    if (m_context.FollowHookLink && m_hookReference) {
+        m_context.FollowHookLink(m_hookReference->sourceBytes(), m_description.hookLink.pagesToHooks);
+    }
 }

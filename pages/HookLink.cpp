@@ -1,15 +1,14 @@
 #include "pages/HookLink.h"
 
-#include "pages/HooksPage.h"
+#include "pages/categories/Categories.h"
 
-#include <QPushButton>
 #include <QTabWidget>
 
 int findHookRow(const TStringGrid& hooks, std::string_view reference) {
     // Past the rows that hold text every REF code is empty: only an empty reference can match there.
-    const int rowsWithText = hooks.Cells().rowsWithText(HooksPage::RefCodeColumn);
+    const int rowsWithText = hooks.Cells().rowsWithText(HookRefCodeColumn);
     for (int row = 0; row < rowsWithText; ++row) {
-        if (hooks.Cells().cell(HooksPage::RefCodeColumn, row) == reference) {
+        if (hooks.Cells().cell(HookRefCodeColumn, row) == reference) {
             return row;
         }
     }
@@ -24,12 +23,4 @@ void followHookLink(QTabWidget& pages, int pagesForward, TStringGrid& hooks, con
     // Stepping on from the last page goes round to the first, as the page control's own stepping does.
     pages.setCurrentIndex((pages.currentIndex() + pagesForward) % pages.count());
     hooks.setRow(row);
-}
-
-QPushButton* addHookLinkButton(QWidget* page, const char* name, const QRect& place) {
-    auto* button = new QPushButton(QStringLiteral("J"), page);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setToolTip(QStringLiteral("Информация о крючке"));
-    return button;
 }

@@ -3,18 +3,15 @@
 #include "ui/BrenkStringGrid1.h"
 
 #include <QByteArray>
-#include <QRect>
 #include <string_view>
 
-class QPushButton;
 class QTabWidget;
-class QWidget;
 
 // The hook link of the Lures and Flies pages: their "J" button looks the hook
 // reference that the page shows up among the hooks' REF codes.
 
-// The first row of the Hooks list whose REF code (column 1) equals `reference`
-// exactly, byte for byte: no case folding, nothing trimmed. -1 when none does.
+// The first row of the Hooks list whose REF code equals `reference` exactly,
+// byte for byte: no case folding, nothing trimmed. -1 when none does.
 int findHookRow(const TStringGrid& hooks, std::string_view reference);
 
 // Shows the hook whose REF code is `reference`: steps `pages` `pagesForward`
@@ -22,6 +19,3 @@ int findHookRow(const TStringGrid& hooks, std::string_view reference);
 // row (a fill and a scroll, unless it is selected already). A reference that
 // names no hook changes nothing.
 void followHookLink(QTabWidget& pages, int pagesForward, TStringGrid& hooks, const QByteArray& reference);
-
-// The "J" button beside a "Hook (Ref)" field.
-QPushButton* addHookLinkButton(QWidget* page, const char* name, const QRect& place);

@@ -57,7 +57,7 @@ void ProgramFixture::writeRecords(const QString& name, int columns, const QList<
 
 void ProgramFixture::writeEmptyTables() {
     for (int i = 0; i < CategoryCount; ++i) {
-        writeTable(QString::fromLatin1(categoryInfo(Category(i)).tableFile), QStringLiteral("0"));
+        writeTable(qtText(describe(Category(i)).tableFile), QStringLiteral("0"));
     }
 }
 

@@ -107,7 +107,7 @@ private slots:
         QFETCH(QStringList, loaded);
         ProgramFixture fixture;
         for (int i = 0; i < CategoryCount; ++i) {
-            fixture.writeTable(QString::fromLatin1(categoryInfo(Category(i)).tableFile), QStringLiteral("2"),
+            fixture.writeTable(qtText(describe(Category(i)).tableFile), QStringLiteral("2"),
                                {QStringLiteral("first"), QStringLiteral("second")});
         }
         QFile::remove(QDir(fixture.tablesDir()).filePath(brokenFile));
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(shownCounts(window.get()), QStringList(10, QStringLiteral("1000")));
         for (int i = 0; i < CategoryCount; ++i) {
             const auto category = Category(i);
-            const bool wasLoaded = loaded.contains(QString::fromLatin1(categoryInfo(category).tabCaption));
+            const bool wasLoaded = loaded.contains(qtText(describe(category).tabCaption));
             QCOMPARE(window->list(category)->RowCount(), wasLoaded ? 2 : 1);
         }
     }
@@ -128,7 +128,7 @@ private slots:
     void allTablesLoadedShowNoBox() {
         ProgramFixture fixture;
         for (int i = 0; i < CategoryCount; ++i) {
-            fixture.writeTable(QString::fromLatin1(categoryInfo(Category(i)).tableFile), QString::number(i + 1),
+            fixture.writeTable(qtText(describe(Category(i)).tableFile), QString::number(i + 1),
                                {QStringLiteral("first")});
         }
         auto window = fixture.createMainWindow();
@@ -143,7 +143,7 @@ private slots:
     void settingsFileThatCannotBeWrittenStopsStartUp() {
         ProgramFixture fixture;
         for (int i = 0; i < CategoryCount; ++i) {
-            fixture.writeTable(QString::fromLatin1(categoryInfo(Category(i)).tableFile), QStringLiteral("2"),
+            fixture.writeTable(qtText(describe(Category(i)).tableFile), QStringLiteral("2"),
                                {QStringLiteral("first"), QStringLiteral("second")});
         }
         // The game sits in the default folder, and a folder stands where the settings file should be.

@@ -4,6 +4,7 @@
 #include "app/core/AppError.h"
 #include "app/core/GameFolder.h"
 #include "pages/HookLink.h"
+#include "pages/TLabel.h"
 #include "tables/TableLoader.h"
 #include "ui/Fonts.h"
 #include "ui/ProgramPage.h"
@@ -13,24 +14,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// The order in which the tables are loaded at start-up.
-constexpr std::array<Category, CategoryCount> loadOrder{
-    Category::Reels, Category::Rods,  Category::Lines,       Category::Hooks,   Category::Flies,
-    Category::Lures, Category::Baits, Category::Groundbaits, Category::Feeders, Category::Floats,
-};
-
-// The order in which the name columns get their widths.
-constexpr std::array<Category, CategoryCount> widthOrder{
-    Category::Floats, Category::Feeders, Category::Reels, Category::Rods,  Category::Lines,
-    Category::Hooks,  Category::Flies,   Category::Lures, Category::Baits, Category::Groundbaits,
-};
-
-// The counts in the order of the Statistics box.
-constexpr std::array<Category, CategoryCount> countOrder{
-    Category::Lures, Category::Flies,  Category::Hooks,   Category::Lines, Category::Reels,
-    Category::Rods,  Category::Floats, Category::Feeders, Category::Baits, Category::Groundbaits,
-};
 
 // A full stop is added unless the message is empty or ends in a full stop or a character before it.
 QString withFullStop(const QString& message) {
@@ -69,12 +52,11 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     };
     m_pages = createCategoryPages(PageControl1, context);
     m_programPage = new ProgramPage(PageControl1);
-    for (int i = 0; i < CategoryCount; ++i) {
-        const auto category = Category(i);
+    for (Category category : pageOrder()) {
         if (category == Category::Baits) {
             PageControl1->addTab(m_programPage, QStringLiteral("Brenk Rudida"));
         }
-        PageControl1->addTab(page(category), QString::fromLatin1(categoryInfo(category).tabCaption));
+        PageControl1->addTab(page(category), qtText(describe(category).tabCaption));
     }
     PageControl1->setCurrentWidget(m_programPage);
 
@@ -89,8 +71,8 @@ void TForm1::FormCreate(QObject*) {
     try {
         settleGameFolder();
         TackleCounts.fill(0);
-        for (Category category : widthOrder) {
-            list(category)->setColWidth0(categoryInfo(category).nameColumnWidth);
+        for (Category category : nameWidthOrder()) {
+            list(category)->setColWidth0(describe(category).list.nameColumnWidth);
         }
         loadTables();
         writeCounts();
@@ -101,16 +83,15 @@ void TForm1::FormCreate(QObject*) {
 
 void TForm1::settleGameFolder() {
     const GameFolderResult folder = ::settleGameFolder(m_programDirGiven, *m_services.folderChooser);
-    ProgramDir = folder.ProgramDir;
     IniFileName = folder.IniFileName;
     GameDir = folder.GameDir;
 }
 
 void TForm1::loadTables() {
-    for (Category category : loadOrder) {
-        const CategoryInfo& info = categoryInfo(category);
+    for (Category category : loadOrder()) {
+        const CategoryDescription& description = describe(category);
         TStringGrid* grid = list(category);
-        TableLoader::LoadCategoryTable(info.tableFile, info.columns, grid->Cells(),
+        TableLoader::LoadCategoryTable(std::string(description.tableFile), description.columns, grid->Cells(),
                                        TackleCounts[std::size_t(category)]);
         grid->tableChanged();
         // The first record is selected through the second, so the page is filled for row 1, then row 0.
@@ -128,8 +109,8 @@ void TForm1::loadTables() {
 }
 
 void TForm1::writeCounts() {
-    for (std::size_t i = 0; i < countOrder.size(); ++i) {
-        m_programPage->countLabels[i]->setText(QString::number(TackleCounts[std::size_t(countOrder[i])]));
+    for (Category category : statisticsOrder()) {
+        m_programPage->countLabel(category)->setText(QString::number(TackleCounts[std::size_t(category)]));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/Pages.h"
+#include "ui/BrenkStringGrid1.h"
 #include "ui/PlatformServices.h"
 
 #include <QWidget>
@@ -28,7 +29,6 @@ public:
     CategoryPage* page(Category category) const { return m_pages[std::size_t(category)]; }
     TStringGrid* list(Category category) const { return page(category)->list(); }
 
-    QString ProgramDir;
     QString IniFileName;
     QString GameDir;
     std::array<std::int32_t, CategoryCount> TackleCounts{};

@@ -1,7 +1,6 @@
 #include "ui/ProgramPage.h"
 
 #include "BuildConfig.h"
-#include "pages/Colours.h"
 #include "pages/TGroupBox.h"
 #include "pages/TLabel.h"
 #include "ui/Fonts.h"
@@ -11,28 +10,8 @@
 
 namespace {
 
-struct StatisticsRow {
-    int top;
-    const char* caption;
-    const char* countLabel;
-    int left; // name column; the Floats and Feeders rows sit a pixel further left
-};
-
-// In the box, Reels and Rods come before Floats and Feeders.
-constexpr std::array<StatisticsRow, 10> statisticsRows{{
-    {25, "Lures", "Label258", 16},
-    {48, "Flies", "Label250", 16},
-    {72, "Hooks", "Label251", 16},
-    {96, "Lines", "Label252", 16},
-    {119, "Reels", "Label253", 16},
-    {143, "Rods", "Label254", 16},
-    {167, "Floats", "Label2", 15},
-    {190, "Feeders", "Label4", 15},
-    {214, "Bait", "Label560", 16},
-    {238, "Groundbaits", "Label569", 16},
-}};
-
-constexpr int countRightEdge = 238;
+// The counts' right edges stand this far right of their captions' left edges.
+constexpr int countRightOfCaption = 222;
 
 TLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& colour) {
     auto* label = new TLabel(parent);
@@ -60,17 +39,18 @@ ProgramPage::ProgramPage(QWidget* parent)
     titleFont.setItalic(true);
     // A 50-pixel cell, made smaller where the name would not fit its place.
     titleFont.setPixelSize(Fonts::pixelSizeToFit(titleFont, QStringLiteral("Brenk Rudida for FS2"), 331, 45));
-    auto* title = makeLabel(this, QStringLiteral("Brenk Rudida for FS2"), titleFont, Colours::navy());
+    auto* title = makeLabel(this, QStringLiteral("Brenk Rudida for FS2"), titleFont, toQColor(Colour::Navy));
     title->setObjectName(QStringLiteral("ProgramTitle"));
     title->setAutoSize(false);
     title->setGeometry(51, 11, 331, 49);
 
-    auto* subtitle = makeLabel(this, QStringLiteral("Information utility"), sansSerif(17, true), Colours::windowText());
+    auto* subtitle =
+        makeLabel(this, QStringLiteral("Information utility"), sansSerif(17, true), toQColor(Colour::WindowText));
     subtitle->setObjectName(QStringLiteral("ProgramSubtitle"));
     subtitle->move(447, 12);
 
     auto* version =
-        makeLabel(this, QString::fromLatin1(BuildConfig::VersionLine), sansSerif(15, true), Colours::desktop());
+        makeLabel(this, QString::fromLatin1(BuildConfig::VersionLine), sansSerif(15, true), toQColor(Colour::Desktop));
     version->setObjectName(QStringLiteral("ProgramVersion"));
     version->move(481, 44);
 
@@ -79,22 +59,23 @@ ProgramPage::ProgramPage(QWidget* parent)
     statistics->setGeometry(56, 77, 289, 273);
     statistics->setFont(sansSerif(13, false));
     QPalette boxColours = statistics->palette();
-    boxColours.setColor(QPalette::WindowText, Colours::green());
+    boxColours.setColor(QPalette::WindowText, toQColor(Colour::Green));
     statistics->setPalette(boxColours);
 
-    for (std::size_t i = 0; i < statisticsRows.size(); ++i) {
-        const StatisticsRow& row = statisticsRows[i];
-        auto* name = makeLabel(statistics, QString::fromLatin1(row.caption), sansSerif(13, false), Colours::navy());
-        name->setObjectName(QStringLiteral("Statistics") + QString::fromLatin1(row.caption));
+    // In the box, Reels and Rods come before Floats and Feeders.
+    for (Category category : statisticsOrder()) {
+        const StatisticsRow& row = describe(category).statistics;
+        auto* name = makeLabel(statistics, qtText(row.caption), sansSerif(13, false), toQColor(Colour::Navy));
+        name->setObjectName(QStringLiteral("Statistics") + qtText(row.caption));
         name->move(row.left, row.top);
         auto* count = new TLabel(statistics);
-        count->setObjectName(QString::fromLatin1(row.countLabel));
+        count->setObjectName(qtText(row.countLabel));
         count->setFont(sansSerif(13, false));
-        count->setFontColour(Colours::teal());
+        count->setFontColour(toQColor(Colour::Teal));
         count->setAlignment(Qt::AlignRight);
-        count->setGeometry(countRightEdge - (16 - row.left), row.top, 0, 0);
+        count->setGeometry(row.left + countRightOfCaption, row.top, 0, 0);
         count->setText(QStringLiteral("1000"));
-        countLabels[i] = count;
+        m_countLabels[std::size_t(category)] = count;
     }
 
     auto* panel = new QFrame(this);

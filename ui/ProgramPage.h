@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/categories/Categories.h"
+
 #include <QWidget>
 #include <array>
 
@@ -13,9 +15,13 @@ class ProgramPage : public QWidget {
 public:
     explicit ProgramPage(QWidget* parent);
 
-    // The count labels in the order Lures, Flies, Hooks, Lines, Reels, Rods, Floats, Feeders, Baits, Groundbaits.
-    std::array<TLabel*, 10> countLabels{};
+    // The label of the Statistics box that shows the category's record count.
+    TLabel* countLabel(Category category) const { return m_countLabels[std::size_t(category)]; }
+
     QPushButton* Button1 = nullptr; // Exit
     QPushButton* Button2 = nullptr; // About
     QPushButton* Button7 = nullptr; // website
+
+private:
+    std::array<TLabel*, CategoryCount> m_countLabels{};
 };

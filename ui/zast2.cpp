@@ -1,7 +1,7 @@
 #include "ui/zast2.h"
 
-#include "pages/Colours.h"
 #include "pages/TLabel.h"
+#include "pages/categories/Colour.h"
 #include "ui/Fonts.h"
 
 TForm2::TForm2(QWidget* parent)
@@ -20,7 +20,7 @@ TForm2::TForm2(QWidget* parent)
     auto* title = new TLabel(this);
     title->setObjectName(QStringLiteral("SplashTitle"));
     title->setFont(titleFont);
-    title->setFontColour(Colours::navy());
+    title->setFontColour(toQColor(Colour::Navy));
     title->setAutoSize(false);
     title->setGeometry(35, 35, 331, 49);
     title->setText(QStringLiteral("Brenk Rudida for FS2"));

@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr int kFishSizeBaseColumn = 8;
-constexpr int kFishSizeStepColumn = 9;
-constexpr int kSizeAdjustColumn = 10;
-constexpr int kWeightBaseColumn = 12;
-constexpr int kWeightStepColumn = 13;
-constexpr int kHookSizeColumn = 14;
-
 constexpr int kHookPrecision = 5;
 constexpr int kHookDecimals = 0;
 constexpr int kAmountPrecision = 7;
@@ -29,12 +22,12 @@ double toKilograms(double units) {
 BaitSizeBoxes baitSizeBoxes(const BaitCellReader& cell, QChar decimalSeparator) {
     // Column 10 is an integer; it takes part in the arithmetic as a double so
     // that no step can overflow.
-    const double adjust = integerRule(cell(kSizeAdjustColumn));
-    const double hook = realNumberRule(cell(kHookSizeColumn));
-    const double weight = realNumberRule(cell(kWeightBaseColumn));
-    const double fish = realNumberRule(cell(kFishSizeBaseColumn));
-    const double weightStep = realNumberRule(cell(kWeightStepColumn));
-    const double fishStep = realNumberRule(cell(kFishSizeStepColumn));
+    const double adjust = integerRule(cell(BaitColumns::SizeAdjust));
+    const double hook = realNumberRule(cell(BaitColumns::HookSize));
+    const double weight = realNumberRule(cell(BaitColumns::WeightBase));
+    const double fish = realNumberRule(cell(BaitColumns::FishSizeBase));
+    const double weightStep = realNumberRule(cell(BaitColumns::WeightStep));
+    const double fishStep = realNumberRule(cell(BaitColumns::FishSizeStep));
 
     const auto hookText = [&](double value) {
         return formatFixed(value, kHookPrecision, kHookDecimals, decimalSeparator);
@@ -47,7 +40,7 @@ BaitSizeBoxes baitSizeBoxes(const BaitCellReader& cell, QChar decimalSeparator) 
     const double max1Fish = fish + (adjust - 1) * fishStep;
 
     BaitSizeBoxes boxes;
-    boxes.min1 = {cellDisplayText(cell(kHookSizeColumn)), amountText(weight), amountText(toKilograms(fish))};
+    boxes.min1 = {cellDisplayText(cell(BaitColumns::HookSize)), amountText(weight), amountText(toKilograms(fish))};
     boxes.max1 = {hookText(hook - adjust + 1), amountText(max1Weight), amountText(toKilograms(max1Fish))};
     boxes.min5 = {hookText(hook - 4), amountText(weight + 4 * weightStep),
                   amountText(toKilograms(fish + 4 * fishStep))};

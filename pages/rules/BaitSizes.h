@@ -7,6 +7,16 @@
 
 class CategoryTable;
 
+// The Baits columns that the size boxes are worked out from.
+namespace BaitColumns {
+inline constexpr int FishSizeBase = 8; // minimum fish size, in units of 1.7719 grams
+inline constexpr int FishSizeStep = 9;
+inline constexpr int SizeAdjust = 10; // read by the integer rule, and shown as text
+inline constexpr int WeightBase = 12; // grams
+inline constexpr int WeightStep = 13;
+inline constexpr int HookSize = 14; // shown as text in " 1 min ", read as a number for the others
+} // namespace BaitColumns
+
 // The four size boxes of the Baits page (" 1 min ", " 1 max ", " 5 min ",
 // " 5 max "), worked out from a bait's cells.
 //

@@ -87,6 +87,6 @@ std::optional<QString> decodeCode(std::string_view cell, std::span<const CodeWor
     return QString();
 }
 
-QString withUnit(std::string_view cell, const char* unit) {
-    return cellDisplayText(cell) + QString::fromUtf8(unit);
+QString withUnit(std::string_view cell, std::string_view unit) {
+    return cellDisplayText(cell) + QString::fromUtf8(unit.data(), qsizetype(unit.size()));
 }

@@ -58,4 +58,4 @@ inline constexpr CodeWord kYesElseNoFlag[] = {{"1", "yes"}, {{}, "no"}};
 // The unit rule: the cell's text followed at once by the unit (UTF-8, its
 // leading blank included, e.g. " kg"). The cell is not read as a number, so
 // an empty cell shows the unit alone.
-QString withUnit(std::string_view cell, const char* unit);
+QString withUnit(std::string_view cell, std::string_view unit);

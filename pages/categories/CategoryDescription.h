@@ -1,0 +1,228 @@
+#pragma once
+
+#include "pages/categories/Colour.h"
+#include "pages/rules/CellRules.h"
+
+#include <QString>
+#include <span>
+#include <string_view>
+
+// What a tackle category means, written once as plain data: which control of its page shows
+// which column, by which rule, under which caption, and where. The page builds and fills
+// itself from it; the command line's export and check and the names that screen readers
+// read come from the same description. Texts are UTF-8; places are in pixels, in the
+// coordinates of the page or of the box that holds the control.
+
+enum class Category { Lures, Flies, Hooks, Lines, Floats, Reels, Feeders, Rods, Baits, Groundbaits };
+
+inline constexpr int NoColumn = -1;
+
+// A description's text as Qt text.
+inline QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Where a label's text stands: from its left edge, or growing to the left from its right edge.
+enum class Align { Left, Right };
+
+// Whether an ampersand marks the next character as a mnemonic (hidden, the next character
+// underlined, "&&" shows one) or shows as typed.
+enum class Ampersands { Mnemonic, AsTyped };
+
+// A label of the layout: a caption, or a value with its design-time placeholder.
+struct LabelSpec {
+    std::string_view name; // objectName; empty where there is no such label
+    Point at;              // left and top; a right-aligned label's right edge and top
+    std::string_view text; // the caption, or the placeholder shown until the first fill
+    Colour colour = Colour::WindowText;
+    Align align = Align::Left;
+    Ampersands ampersands = Ampersands::Mnemonic;
+
+    constexpr bool exists() const { return !name.empty(); }
+};
+
+enum class SwatchShape { RoundRect, Rectangle };
+
+// A colour swatch, white until the first fill.
+struct SwatchSpec {
+    std::string_view name;
+    Rect place;
+    SwatchShape shape = SwatchShape::RoundRect;
+
+    constexpr bool exists() const { return !name.empty(); }
+};
+
+// A framed box of rows; its rows are the fields that name it.
+struct BoxSpec {
+    std::string_view name;
+    Rect place;
+    std::string_view caption; // empty for an untitled box
+    Colour colour;            // of the caption and the frame's text
+};
+
+// The size boxes of the Baits page and their three rows, worked out from the bait's numbers.
+enum class SizeBox { Min1, Max1, Min5, Max5 };
+enum class SizeRow { HookSize, Weight, FishSize };
+
+// How a field turns its cell into what it shows.
+enum class RuleKind {
+    Text,           // the cell as it is
+    Code,           // the word of the cell's code; an unlisted cell does what `unlisted` says
+    Unit,           // the cell followed at once by the unit text
+    UnitUnlessZero, // as Unit, but a cell of exactly "0" empties the field
+    UnitWhenSet,    // as Unit, but an empty cell empties the field and hides its caption
+    Swatch,         // the swatch colour from the integer cells `column`, `column` + 1 and `column` + 2
+    BaitSize,       // worked out from the bait's numbers
+    Hidden,         // written into a label that nothing ever shows; no column: never written
+    Caption,        // a fixed text without a value: a heading or a remark
+};
+
+struct Rule {
+    RuleKind kind = RuleKind::Text;
+    std::span<const CodeWord> codes{};
+    UnlistedCode unlisted = UnlistedCode::KeepText;
+    std::string_view unit{};
+    SizeBox sizeBox = SizeBox::Min1;
+    SizeRow sizeRow = SizeRow::HookSize;
+};
+
+namespace rules {
+constexpr Rule text() {
+    return {};
+}
+constexpr Rule code(std::span<const CodeWord> codes, UnlistedCode unlisted) {
+    return {.kind = RuleKind::Code, .codes = codes, .unlisted = unlisted};
+}
+// "yes" for "1", "no" for "0", empty for anything else.
+constexpr Rule threeWayFlag() {
+    return code(kYesNoFlag, UnlistedCode::Empty);
+}
+// "yes" for "1", "no" for anything else.
+constexpr Rule twoWayFlag() {
+    return code(kYesElseNoFlag, UnlistedCode::CatchAll);
+}
+constexpr Rule unit(std::string_view unit) {
+    return {.kind = RuleKind::Unit, .unit = unit};
+}
+constexpr Rule unitUnlessZero(std::string_view unit) {
+    return {.kind = RuleKind::UnitUnlessZero, .unit = unit};
+}
+constexpr Rule unitWhenSet(std::string_view unit) {
+    return {.kind = RuleKind::UnitWhenSet, .unit = unit};
+}
+constexpr Rule swatch() {
+    return {.kind = RuleKind::Swatch};
+}
+constexpr Rule baitSize(SizeBox box, SizeRow row) {
+    return {.kind = RuleKind::BaitSize, .sizeBox = box, .sizeRow = row};
+}
+constexpr Rule hidden() {
+    return {.kind = RuleKind::Hidden};
+}
+constexpr Rule caption() {
+    return {.kind = RuleKind::Caption};
+}
+} // namespace rules
+
+// One field of a page: its caption, the control that shows its value, the column it reads
+// and its rule. A field without a caption is named by `name` where it is shown outside the page.
+struct FieldSpec {
+    const BoxSpec* box = nullptr; // the box that holds the field; none: the page
+    LabelSpec caption{};
+    LabelSpec value{};
+    SwatchSpec swatch{};
+    int column = NoColumn;
+    Rule rule{};
+    std::string_view name{};
+};
+
+// The category list at the left of the page.
+enum class ListKind {
+    WholeRow,   // selects whole rows; the rows follow the scroll thumb
+    SingleCell, // a plain string grid: selects single cells; the rows move when the thumb is released
+};
+
+struct ListSpec {
+    std::string_view name;
+    Rect place;
+    int ownColumns; // the list's design column count; the table may hold more
+    ListKind kind;
+    int nameColumnWidth; // set at start-up; every other column has width 0
+};
+
+// A type code that also sets the title's colour (Lures, Flies).
+struct ColourCode {
+    std::string_view code;
+    Colour colour;
+};
+
+// The title across the top of the page: column 0, centred, bold, ampersands shown as typed.
+struct TitleSpec {
+    std::string_view name;
+    Rect place;
+    Colour colour;
+    int pixelSize = 13;
+    std::string_view placeholder = "Нет данных";
+    int colourColumn = NoColumn; // a code in this column sets the title's colour; others leave it
+    std::span<const ColourCode> colourCodes{};
+};
+
+// The picture box: GameDir + folder + the picture cell, loaded on every fill.
+struct PictureSpec {
+    std::string_view name;
+    Rect place;
+    std::string_view folder; // begins and ends with a backslash
+    int column = NoColumn;   // none: the box is never loaded
+};
+
+// The "J" button beside a hook reference: it shows the hook whose REF code the field shows.
+struct HookLinkSpec {
+    std::string_view button; // empty: the page has none
+    Rect place;
+    int referenceColumn = NoColumn; // the column of the field whose text is looked up
+    int pagesToHooks = 0;           // pages stepped forward to reach the Hooks page
+};
+
+// How a cell is read as a number: the integer rule or the real-number rule.
+enum class NumberRule { Integer, Real };
+
+struct NumberCell {
+    int column;
+    NumberRule rule;
+};
+
+// The category's row in the program page's Statistics box.
+struct StatisticsRow {
+    std::string_view caption;
+    std::string_view countLabel;
+    int top;
+    int left; // of the caption; the count's right edge stands 222 pixels further right
+};
+
+struct CategoryDescription {
+    Category category;
+    std::string_view key;        // the category's name on the command line
+    std::string_view tabCaption; // the page's tab
+    std::string_view pageName;
+    std::string_view tableFile;
+    int columns; // columns the table file carries
+    ListSpec list;
+    TitleSpec title;
+    std::span<const FieldSpec> fields; // in the order of the page's layout
+    PictureSpec picture;
+    HookLinkSpec hookLink{};
+    std::span<const NumberCell> numbers{}; // cells read as numbers, besides the swatches' integers
+    StatisticsRow statistics{};
+};

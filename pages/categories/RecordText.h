@@ -1,0 +1,53 @@
+#pragma once
+
+#include "pages/categories/CategoryDescription.h"
+#include "pages/rules/BaitSizes.h"
+#include "tables/CategoryTable.h"
+
+#include <QChar>
+#include <QColor>
+#include <QString>
+#include <optional>
+#include <string_view>
+
+// One record of a category, read through the category's description: what each field shows
+// for it. The pages show these texts; the command line exports them.
+class RecordText {
+public:
+    // `decimalSeparator` is used for the numbers that are worked out (the Baits size boxes).
+    RecordText(const CategoryTable& table, int row, QChar decimalSeparator);
+
+    // The record's cell; a missing one reads as empty.
+    std::string_view cell(int column) const { return m_table.cell(column, m_row); }
+
+    // The text the field shows for this record. Nothing where the field keeps what it showed
+    // before (a code outside a table that leaves its field as it is) and where the field shows
+    // no text of the record (swatches, fixed captions, a hidden field without a column).
+    std::optional<QString> text(const FieldSpec& field) const;
+
+    // Whether the field's caption shows for this record: a trace length without a value hides it.
+    bool captionShown(const FieldSpec& field) const;
+
+    // The fill colour of a swatch field.
+    QColor swatchColour(const FieldSpec& field) const;
+
+    // The title's colour for this record, or nothing where the title keeps its colour.
+    std::optional<QColor> titleColour(const TitleSpec& title) const;
+
+private:
+    QString baitSize(SizeBox box, SizeRow row) const;
+
+    const CategoryTable& m_table;
+    int m_row;
+    QChar m_decimalSeparator;
+    mutable std::optional<BaitSizeBoxes> m_baitSizes; // worked out once, when first asked for
+};
+
+// What a field is called outside its page, as the page shows it: its caption trimmed and
+// without a trailing colon, after the caption of the box that holds it ("Drag, min"); the
+// field's own name where it has no caption.
+QString fieldName(const FieldSpec& field);
+
+// Whether the field shows something of the record on the page: not a fixed caption, nor a
+// field that is never shown.
+bool showsRecord(const FieldSpec& field);
