@@ -16,6 +16,13 @@ void registerSubstitutes() {
     (void)done;
 }
 
+QFont windowFont() {
+    registerSubstitutes();
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
 int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize) {
     for (; pixelSize > 6; --pixelSize) {
         font.setPixelSize(pixelSize);

@@ -8,6 +8,9 @@
 namespace Fonts {
 void registerSubstitutes();
 
+// The windows' default font: 11-pixel "MS Sans Serif".
+QFont windowFont();
+
 // The largest pixel size, up to `pixelSize`, at which `text` fits in `width`.
 // The program's name is longer than the space its title was laid out for.
 int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize);

@@ -33,9 +33,7 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(BuildConfig::MainWindowCaption));
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(Fonts::windowFont());
     setFixedSize(683, 435);
     move(209, 200);
 
