@@ -29,7 +29,6 @@ public:
     // Left, right or centred; centred labels keep a fixed size.
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
-    bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
 
     QColor fontColour() const;

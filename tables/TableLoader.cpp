@@ -1,6 +1,7 @@
 #include "tables/TableLoader.h"
 
 #include "app/core/AppError.h"
+#include "tables/NumberScanner.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,19 +21,6 @@ namespace {
 
 constexpr char ctrlZ = 0x1A;
 constexpr std::size_t maxTokenBytes = 32;
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 [[noreturn]] void raiseSystemError(int error) {
     switch (error) {
@@ -258,59 +246,33 @@ std::size_t lineIndexAt(const char* data, const std::vector<std::uint32_t>& chec
 } // namespace
 
 std::optional<std::int32_t> parseCountToken(std::string_view token) {
-    std::size_t pos = 0;
-    bool negative = false;
-    if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) {
-        negative = token[pos] == '-';
-        ++pos;
-    }
-    bool hex = false;
-    if (pos < token.size() && (token[pos] == '$' || token[pos] == 'x' || token[pos] == 'X')) {
-        hex = true;
-        pos += 1;
-    } else if (pos + 1 < token.size() && token[pos] == '0' && (token[pos + 1] == 'x' || token[pos + 1] == 'X')) {
-        hex = true;
-        pos += 2;
-    }
-    if (pos == token.size()) {
+    const auto [afterSign, negative] = NumberScanner::sign(token, 0);
+    const auto [digitsStart, base] = NumberScanner::radix(token, afterSign);
+    if (digitsStart == token.size()) {
         return std::nullopt;
     }
-    if (hex) {
-        std::uint64_t value = 0;
-        for (; pos < token.size(); ++pos) {
-            const int digit = hexDigit(token[pos]);
-            if (digit < 0) {
-                return std::nullopt;
-            }
-            value = value * 16 + std::uint64_t(digit);
-            if (value > 0xFFFFFFFFu) {
-                return std::nullopt;
-            }
+    // Eight hexadecimal digits at most; decimal digits up to 2147483648, the magnitude of the lowest value.
+    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : 0x80000000u;
+    std::uint64_t value = 0;
+    for (std::size_t pos = digitsStart; pos < token.size(); ++pos) {
+        const int digit = NumberScanner::digitValue(token[pos], base);
+        if (digit < 0) {
+            return std::nullopt;
         }
+        value = value * base + std::uint64_t(digit);
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    if (base == 16) {
         // The bits of a 32-bit value, the highest bit set reading as negative.
-        std::uint32_t bits = std::uint32_t(value);
-        if (negative) {
-            bits = 0u - bits;
-        }
-        return std::int32_t(bits);
+        const std::uint32_t bits = std::uint32_t(value);
+        return std::int32_t(negative ? 0u - bits : bits);
     }
-    std::int64_t value = 0;
-    for (; pos < token.size(); ++pos) {
-        if (token[pos] < '0' || token[pos] > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (token[pos] - '0');
-        if (value > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1) {
-            return std::nullopt;
-        }
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (value > std::numeric_limits<std::int32_t>::max()) {
+    if (!negative && value > std::uint64_t(std::numeric_limits<std::int32_t>::max())) {
         return std::nullopt;
     }
-    return std::int32_t(value);
+    return std::int32_t(negative ? -std::int64_t(value) : std::int64_t(value));
 }
 
 std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table) {

@@ -61,7 +61,6 @@ private slots:
         QVERIFY(grid.Cells().cell(60, 5).empty());
         grid.setRowCount(-4);
         QCOMPARE(grid.RowCount(), 1);
-        QCOMPARE(grid.CaseSensitive, false);
     }
 
     void setRowRaisesBeforeMoving() {

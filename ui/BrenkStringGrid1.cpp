@@ -328,5 +328,4 @@ TBrenkStringGrid1::TBrenkStringGrid1(QWidget* parent)
     : TStringGrid(parent) {
     setRowSelect(true);
     verticalScrollBar()->setTracking(true);
-    CaseSensitive = false;
 }

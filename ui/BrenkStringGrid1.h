@@ -91,8 +91,4 @@ class TBrenkStringGrid1 : public TStringGrid {
 
 public:
     explicit TBrenkStringGrid1(QWidget* parent = nullptr);
-
-    bool CaseSensitive = false;
-    std::function<void(TBrenkStringGrid1*)> OnSortedAsc;
-    std::function<void(TBrenkStringGrid1*)> OnSortedDesc;
 };

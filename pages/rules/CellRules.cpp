@@ -1,50 +1,18 @@
 #include "pages/rules/CellRules.h"
 
 #include "tables/CellText.h"
-
-namespace {
-
-int digitValue(char c, std::uint32_t base) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (base == 16) {
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-    }
-    return -1;
-}
-
-} // namespace
+#include "tables/NumberScanner.h"
 
 std::int32_t integerRule(std::string_view cell) {
-    std::size_t pos = 0;
-    while (pos < cell.size() && cell[pos] == ' ') {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < cell.size() && (cell[pos] == '-' || cell[pos] == '+')) {
-        negative = cell[pos] == '-';
-        ++pos;
-    }
-    std::uint32_t base = 10;
-    if (pos < cell.size() && (cell[pos] == '$' || cell[pos] == 'x' || cell[pos] == 'X')) {
-        base = 16;
-        pos += 1;
-    } else if (cell.substr(pos, 2) == "0x" || cell.substr(pos, 2) == "0X") {
-        base = 16;
-        pos += 2;
-    }
+    const auto [afterSign, negative] = NumberScanner::sign(cell, NumberScanner::skipSpaces(cell, 0));
+    const auto [digitsStart, base] = NumberScanner::radix(cell, afterSign);
+    std::size_t pos = digitsStart;
     // Past this bound one more digit could leave 32 bits: 214748364 * 10 + 9
     // and 0x0FFFFFFF * 16 + 15 both still fit an unsigned 32-bit value.
     const std::uint32_t limit = base == 10 ? 214748364u : 0x0FFFFFFFu;
     std::uint32_t value = 0;
     for (; pos < cell.size(); ++pos) {
-        const int digit = digitValue(cell[pos], base);
+        const int digit = NumberScanner::digitValue(cell[pos], base);
         if (digit < 0 || value > limit) {
             break;
         }

@@ -1,5 +1,7 @@
 #include "pages/rules/NumberFormat.h"
 
+#include "tables/NumberScanner.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <charconv>
@@ -111,17 +113,8 @@ char digitAt(const Decimal& decimal, long long index) {
 } // namespace
 
 double realNumberRule(std::string_view cell) {
-    std::size_t pos = 0;
-    while (pos < cell.size() && cell[pos] == ' ') {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < cell.size() && (cell[pos] == '-' || cell[pos] == '+')) {
-        negative = cell[pos] == '-';
-        ++pos;
-    }
-    const std::size_t start = pos;
-    pos = skipDigits(cell, pos);
+    const auto [start, negative] = NumberScanner::sign(cell, NumberScanner::skipSpaces(cell, 0));
+    std::size_t pos = skipDigits(cell, start);
     const std::string_view integerDigits = cell.substr(start, pos - start);
     std::string_view fractionDigits;
     if (pos < cell.size() && cell[pos] == '.') {
