@@ -6,6 +6,7 @@
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
 #include "pages/TShape.h"
+#include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
 #include "pages/pictures/PictureLoader.h"
 #include "pages/rules/NumberFormat.h"
@@ -25,7 +26,7 @@ CategoryPage::CategoryPage(const CategoryDescription& description, PageContext c
 
     // Each box is made when its first row comes, so that the controls stand in the layout's order.
     std::unordered_map<const BoxSpec*, QWidget*> boxes;
-    for (const FieldSpec& spec : description.fields) {
+    for (const FieldSpec& spec : fieldsOf(description)) {
         QWidget* holder = this;
         if (spec.box) {
             auto [box, added] = boxes.try_emplace(spec.box, nullptr);

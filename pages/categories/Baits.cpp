@@ -107,6 +107,9 @@ constexpr FieldSpec Fields[] = {
      .swatch = {"Shape9", {567, 348, 89, 25}, SwatchShape::Rectangle},
      .column = 32,
      .rule = rules::swatch()},
+};
+
+constexpr FieldSpec Credits[] = {
     creatorCredit("LabelBaitCreatorCaption", {6, 377}, "LabelBaitCreator", {50, 377}, 1, "Label3", Navy, Black),
     addonCredit("LabelBaitAddonCaption", {306, 377}, "LabelBaitAddon", {347, 377}, 2, "Label5", Navy, Black),
 };
@@ -134,6 +137,7 @@ constinit const CategoryDescription BaitsCategory{
               .pixelSize = 16,
               .placeholder = "Название наживки"},
     .fields = Fields,
+    .credits = Credits,
     .picture = {"Image7", {4, 272, 201, 101}, "\\graphics\\bait\\", 38},
     .numbers = Numbers,
     .statistics = {"Bait", "Label560", 214, 16},

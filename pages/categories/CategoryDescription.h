@@ -148,6 +148,29 @@ struct FieldSpec {
     std::string_view name{};
 };
 
+// A row of a value box: its caption and its top in the box. A heading stands indented, in
+// the heading colour, and has no value beside it.
+struct BoxRow {
+    std::string_view caption;
+    int top;
+    bool heading = false;
+};
+
+// A box of captioned rows whose values show consecutive columns, top to bottom (the four
+// boxes of the Lures and Flies pages). Its rows are named "<box>Row<n>", counted from 1 with
+// the headings; its values "Label<n>", numbered on from `firstValueLabel`.
+struct ValueBoxSpec {
+    BoxSpec box;
+    std::span<const BoxRow> rows;
+    Colour rowColour;
+    Colour headingColour;
+    int firstValueLabel;
+    int firstColumn;
+    int valueX; // the values' left edge, or their right edge when right-aligned
+    Align valueAlign;
+    Colour valueColour;
+};
+
 // The category list at the left of the page.
 enum class ListKind {
     WholeRow,   // selects whole rows; the rows follow the scroll thumb
@@ -221,6 +244,8 @@ struct CategoryDescription {
     ListSpec list;
     TitleSpec title;
     std::span<const FieldSpec> fields; // in the order of the page's layout
+    std::span<const ValueBoxSpec> valueBoxes{};
+    std::span<const FieldSpec> credits{}; // the add-on's creator and name, at the foot of the page
     PictureSpec picture;
     HookLinkSpec hookLink{};
     std::span<const NumberCell> numbers{}; // cells read as numbers, besides the swatches' integers

@@ -14,6 +14,9 @@ constexpr FieldSpec Fields[] = {
     {.caption = {"Label6", {272, 85}, "Grip", Navy}, .value = {"Label7", {352, 85}, "10"}, .rule = rules::hidden()},
     boxRow(Feed, {"Label108", {7, 19}, "loose", Navy}, {"Label109", {86, 21}, "0", Maroon}, 3),
     boxRow(Feed, {"Label27", {9, 40}, "gbait", Navy}, {"Label107", {86, 41}, "0", Maroon}, 4),
+};
+
+constexpr FieldSpec Credits[] = {
     creatorCredit("Label22", {54, 381}, "Label23", {96, 381}, 6),
     addonCredit("Label24", {304, 381}, "Label25", {360, 381}, 7),
 };
@@ -30,6 +33,7 @@ constinit const CategoryDescription FeedersCategory{
     .list = {"StringGridFeeder", {8, 5, 233, 364}, 10, ListKind::WholeRow, 233},
     .title = {.name = "Label515", .place = {256, 5, 409, 20}, .colour = Maroon},
     .fields = Fields,
+    .credits = Credits,
     // Feeder pictures lie in the game's "bombs" folder, and their column comes right after the name.
     .picture = {"Image6", {264, 216, 200, 100}, "\\graphics\\bombs\\", 1},
     .statistics = {"Feeders", "Label4", 190, 15},

@@ -30,6 +30,9 @@ constexpr FieldSpec Fields[] = {
     {.swatch = {"Shape7", {535, 233, 65, 33}}, .column = 12, .rule = rules::swatch(), .name = "Third colour"},
     {.swatch = {"Shape11", {535, 265, 65, 33}}, .column = 6, .rule = rules::swatch(), .name = "First colour"},
     noteField("Label114", {264, 347}, 20),
+};
+
+constexpr FieldSpec Credits[] = {
     creatorCredit("Label115", {48, 371}, "Label116", {90, 371}, 18),
     addonCredit("Label117", {298, 371}, "Label118", {354, 371}, 19),
 };
@@ -46,6 +49,7 @@ constinit const CategoryDescription FloatsCategory{
     .list = {"StringGridFloat", {8, 5, 233, 356}, 9, ListKind::WholeRow, 233},
     .title = {.name = "Label481", .place = {256, 5, 409, 20}, .colour = Maroon},
     .fields = Fields,
+    .credits = Credits,
     .picture = {"Image5", {272, 200, 200, 100}, "\\graphics\\floats\\", 17},
     .statistics = {"Floats", "Label2", 167, 15},
 };

@@ -55,6 +55,9 @@ constexpr FieldSpec Fields[] = {
      .swatch = {"Shape10", {283, 342, 89, 25}, SwatchShape::Rectangle},
      .column = 20,
      .rule = rules::swatch()},
+};
+
+constexpr FieldSpec Credits[] = {
     creatorCredit("LabelGBaitCreatorCaption", {6, 382}, "LabelGBaitCreator", {44, 382}, 1, "Label3", Green),
     addonCredit("LabelGBaitAddonCaption", {285, 382}, "LabelGBaitAddon", {328, 382}, 2, "Label5", Navy),
 };
@@ -75,6 +78,7 @@ constinit const CategoryDescription GroundbaitsCategory{
               .pixelSize = 16,
               .placeholder = "Название донной прикормки"},
     .fields = Fields,
+    .credits = Credits,
     .picture = {"Image8", {6, 276, 201, 101}, "\\graphics\\bait\\", 27},
     .statistics = {"Groundbaits", "Label569", 238, 16},
 };

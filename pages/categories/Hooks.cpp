@@ -42,6 +42,9 @@ constexpr FieldSpec Fields[] = {
      .value = {"Label135", {380, 271}, "10"},
      .column = 8},
     noteField("Label557", {256, 328}, 14),
+};
+
+constexpr FieldSpec Credits[] = {
     creatorCredit("Label357", {54, 357}, "Label358", {96, 357}, 12),
     addonCredit("Label359", {304, 357}, "Label360", {360, 357}, 13),
 };
@@ -59,6 +62,7 @@ constinit const CategoryDescription HooksCategory{
     // No fill recolours this title.
     .title = {.name = "Label119", .place = {248, 5, 417, 20}, .colour = Fuchsia},
     .fields = Fields,
+    .credits = Credits,
     // Hooks have no picture: the box stays visible and empty.
     .picture = {"Image11", {457, 191, 200, 100}, {}, NoColumn},
     .statistics = {"Hooks", "Label251", 72, 16},

@@ -31,6 +31,9 @@ constexpr FieldSpec Fields[] = {
     {.caption = {"Label249", {264, 163}, "Rest of the data is calculated by fishsim", Red}, .rule = rules::caption()},
     {.caption = {"Label5", {265, 180}, "to provide unique characteristics of line", Red}, .rule = rules::caption()},
     noteField("Label556", {256, 328}, 9),
+};
+
+constexpr FieldSpec Credits[] = {
     creatorCredit("Label466", {54, 357}, "Label467", {96, 357}, 7),
     addonCredit("Label468", {304, 357}, "Label469", {360, 357}, 8),
 };
@@ -47,6 +50,7 @@ constinit const CategoryDescription LinesCategory{
     .list = {"BrenkStringGrid12", {8, 5, 233, 340}, 10, ListKind::WholeRow, 233},
     .title = {.name = "Label470", .place = {256, 5, 409, 20}, .colour = Fuchsia},
     .fields = Fields,
+    .credits = Credits,
     .picture = {"Image12", {267, 208, 200, 100}, "\\graphics\\lines\\", 10},
     .statistics = {"Lines", "Label252", 96, 16},
 };

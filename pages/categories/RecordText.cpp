@@ -62,7 +62,7 @@ QString RecordText::baitSize(SizeBox box, SizeRow row) const {
     const BaitSizeBox& shown = box == SizeBox::Min1   ? sizes.min1
                                : box == SizeBox::Max1 ? sizes.max1
                                : box == SizeBox::Min5 ? sizes.min5
-                                                          : sizes.max5;
+                                                      : sizes.max5;
     switch (row) {
     case SizeRow::HookSize:
         return shown.hookSize;

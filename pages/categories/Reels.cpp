@@ -35,6 +35,9 @@ constexpr FieldSpec Fields[] = {
     boxRow(Speed, {"Label508", {18, 44}, "max", Navy}, {"Label510", {115, 44}, "100", Purple}, 7),
     boxRow(Speed, {"Label691", {18, 63}, "adjustments", Navy}, {"Label692", {115, 63}, "100", Purple}, 12),
     noteField("Label480", {256, 328}, 10),
+};
+
+constexpr FieldSpec Credits[] = {
     creatorCredit("Label511", {54, 368}, "Label512", {96, 368}, 8),
     addonCredit("Label513", {304, 368}, "Label514", {360, 368}, 9),
 };
@@ -51,6 +54,7 @@ constinit const CategoryDescription ReelsCategory{
     .list = {"BrenkStringGrid14", {8, 5, 233, 356}, 14, ListKind::WholeRow, 233},
     .title = {.name = "Label496", .place = {256, 5, 409, 19}, .colour = Fuchsia},
     .fields = Fields,
+    .credits = Credits,
     .picture = {"Image13", {464, 209, 202, 102}, "\\graphics\\reels\\", 13},
     .statistics = {"Reels", "Label253", 119, 16},
 };

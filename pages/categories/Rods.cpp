@@ -38,6 +38,9 @@ constexpr FieldSpec Fields[] = {
      .column = 12,
      .rule = rules::threeWayFlag()},
     noteField("Label538", {255, 239}, 11),
+};
+
+constexpr FieldSpec Credits[] = {
     creatorCredit("Label534", {21, 375}, "Label535", {63, 375}, 9),
     addonCredit("Label536", {271, 375}, "Label537", {327, 375}, 10),
 };
@@ -54,6 +57,7 @@ constinit const CategoryDescription RodsCategory{
     .list = {"BrenkStringGrid15", {8, 5, 233, 362}, 13, ListKind::WholeRow, 233},
     .title = {.name = "Label539", .place = {256, 5, 409, 21}, .colour = Fuchsia},
     .fields = Fields,
+    .credits = Credits,
     // Twice as wide as the other pages' boxes.
     .picture = {"Image14", {253, 267, 400, 100}, "\\graphics\\rods\\", 13},
     .statistics = {"Rods", "Label254", 143, 16},

@@ -1,0 +1,67 @@
+#include "pages/categories/Fields.h"
+
+#include "pages/categories/Categories.h"
+
+#include <array>
+#include <deque>
+#include <string>
+
+namespace {
+
+// Row captions stand at the box's caption column; headings are indented.
+constexpr int RowCaptionX = 12;
+constexpr int HeadingX = 28;
+
+class FieldLists {
+public:
+    FieldLists() {
+        for (Category category : pageOrder()) {
+            const CategoryDescription& description = describe(category);
+            std::vector<FieldSpec>& fields = m_fields[std::size_t(category)];
+            fields.assign(description.fields.begin(), description.fields.end());
+            for (const ValueBoxSpec& valueBox : description.valueBoxes) {
+                addRows(valueBox, fields);
+            }
+            fields.insert(fields.end(), description.credits.begin(), description.credits.end());
+        }
+    }
+
+    const std::vector<FieldSpec>& of(Category category) const { return m_fields[std::size_t(category)]; }
+
+private:
+    void addRows(const ValueBoxSpec& valueBox, std::vector<FieldSpec>& fields) {
+        int rowNumber = 0;
+        int value = 0;
+        for (const BoxRow& row : valueBox.rows) {
+            const std::string_view caption = name(std::string(valueBox.box.name) + "Row" + std::to_string(++rowNumber));
+            if (row.heading) {
+                fields.push_back({.box = &valueBox.box,
+                                  .caption = {caption, {HeadingX, row.top}, row.caption, valueBox.headingColour},
+                                  .rule = rules::caption()});
+                continue;
+            }
+            fields.push_back({.box = &valueBox.box,
+                              .caption = {caption, {RowCaptionX, row.top}, row.caption, valueBox.rowColour},
+                              .value = {name("Label" + std::to_string(valueBox.firstValueLabel + value)),
+                                        {valueBox.valueX, row.top},
+                                        "100",
+                                        valueBox.valueColour,
+                                        valueBox.valueAlign},
+                              .column = valueBox.firstColumn + value});
+            ++value;
+        }
+    }
+
+    // A name made here, kept for the whole run: the fields refer to it.
+    std::string_view name(std::string text) { return m_names.emplace_back(std::move(text)); }
+
+    std::deque<std::string> m_names;
+    std::array<std::vector<FieldSpec>, CategoryCount> m_fields;
+};
+
+} // namespace
+
+const std::vector<FieldSpec>& fieldsOf(const CategoryDescription& description) {
+    static const FieldLists lists;
+    return lists.of(description.category);
+}
