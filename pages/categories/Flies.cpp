@@ -1,7 +1,7 @@
 #include "pages/categories/AllCategories.h"
 #include "pages/categories/CommonFields.h"
 #include "pages/categories/TypeColours.h"
-#include "pages/categories/ValueBoxRows.h"
+#include "pages/categories/ValueBoxes.h"
 
 namespace {
 
@@ -10,49 +10,19 @@ using enum Colour;
 // An unlisted type empties the type field; the title keeps its colour.
 constexpr CodeWord FlyTypes[] = {{"1", "Dry"}, {"2", "Wet"}, {"3", "Nymph"}};
 
-// The rows of the four boxes, with their value labels and columns; every value is right-aligned.
+// The Effectiveness box's rows, with their two headings.
 constexpr BoxRow EffectivenessRows[] = {
     {"splash", 22},  {"move", 40},    {"sink", 58},         {"still", 76},  {"Depth", 96, true}, {"top", 114},
     {"middle", 132}, {"bottom", 150}, {"Water", 168, true}, {"fresh", 185}, {"sea", 200},
 };
 
+// The four boxes, every value right-aligned: the effectiveness, month, light and temperature
+// values, each from its first column on.
 constexpr ValueBoxSpec ValueBoxes[] = {
-    {.box = {"GroupBox14", {232, 141, 193, 225}, " Effectiveness ", Purple},
-     .rows = EffectivenessRows,
-     .rowColour = Navy,
-     .headingColour = Purple,
-     .firstValueLabel = 385,
-     .firstColumn = 7,
-     .valueX = 175,
-     .valueAlign = Align::Right,
-     .valueColour = Purple},
-    {.box = {"GroupBox15", {442, 140, 105, 225}, " Month ", Maroon},
-     .rows = MonthRows,
-     .rowColour = HotLight,
-     .headingColour = HotLight,
-     .firstValueLabel = 406,
-     .firstColumn = 16,
-     .valueX = 90,
-     .valueAlign = Align::Right,
-     .valueColour = Maroon},
-    {.box = {"GroupBox16", {562, 2, 105, 180}, " Light ", Purple},
-     .rows = LightRows,
-     .rowColour = HotLight,
-     .headingColour = HotLight,
-     .firstValueLabel = 428,
-     .firstColumn = 28,
-     .valueX = 90,
-     .valueAlign = Align::Right,
-     .valueColour = Purple},
-    {.box = {"GroupBox17", {563, 186, 105, 180}, " Temperature ", Maroon},
-     .rows = TemperatureRows,
-     .rowColour = HotLight,
-     .headingColour = HotLight,
-     .firstValueLabel = 448,
-     .firstColumn = 38,
-     .valueX = 90,
-     .valueAlign = Align::Right,
-     .valueColour = Maroon},
+    effectivenessBox("GroupBox14", {232, 141, 193, 225}, EffectivenessRows, 385, 7, 175, Align::Right),
+    monthBox("GroupBox15", {442, 140, 105, 225}, 406, 16, 90, Align::Right),
+    lightBox("GroupBox16", {562, 2, 105, 180}, 428, 28),
+    temperatureBox("GroupBox17", {563, 186, 105, 180}, 448, 38),
 };
 
 constexpr FieldSpec Fields[] = {

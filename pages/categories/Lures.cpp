@@ -1,7 +1,7 @@
 #include "pages/categories/AllCategories.h"
 #include "pages/categories/CommonFields.h"
 #include "pages/categories/TypeColours.h"
-#include "pages/categories/ValueBoxRows.h"
+#include "pages/categories/ValueBoxes.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using enum Colour;
 // An unlisted type leaves both the type word and the title colour as they are.
 constexpr CodeWord LureTypes[] = {{"1", "Spinner"}, {"2", "Plug"}, {"3", "Jerkbait"}};
 
-// The four boxes: rows captioned in the box's row colour, values showing consecutive columns.
+// The Effectiveness box's rows, with their two headings.
 constexpr BoxRow EffectivenessRows[] = {
     {"when reeled quickly", 22},
     {"when reeled slowl", 40},
@@ -25,43 +25,12 @@ constexpr BoxRow EffectivenessRows[] = {
     {"sea", 200},
 };
 
+// The four boxes: the effectiveness, month, light and temperature values, each from its first column on.
 constexpr ValueBoxSpec ValueBoxes[] = {
-    {.box = {"GroupBox4", {232, 140, 193, 225}, " Effectiveness ", Purple},
-     .rows = EffectivenessRows,
-     .rowColour = Navy,
-     .headingColour = Purple,
-     .firstValueLabel = 98,
-     .firstColumn = 9,
-     .valueX = 157,
-     .valueAlign = Align::Left,
-     .valueColour = Purple},
-    {.box = {"GroupBox3", {442, 141, 105, 225}, " Month ", Maroon},
-     .rows = MonthRows,
-     .rowColour = HotLight,
-     .headingColour = HotLight,
-     .firstValueLabel = 75,
-     .firstColumn = 18,
-     .valueX = 72,
-     .valueAlign = Align::Left,
-     .valueColour = Maroon},
-    {.box = {"GroupBox7", {562, 2, 105, 180}, " Light ", Purple},
-     .rows = LightRows,
-     .rowColour = HotLight,
-     .headingColour = HotLight,
-     .firstValueLabel = 188,
-     .firstColumn = 30,
-     .valueX = 90,
-     .valueAlign = Align::Right,
-     .valueColour = Purple},
-    {.box = {"GroupBox8", {563, 186, 105, 180}, " Temperature ", Maroon},
-     .rows = TemperatureRows,
-     .rowColour = HotLight,
-     .headingColour = HotLight,
-     .firstValueLabel = 208,
-     .firstColumn = 40,
-     .valueX = 90,
-     .valueAlign = Align::Right,
-     .valueColour = Maroon},
+    effectivenessBox("GroupBox4", {232, 140, 193, 225}, EffectivenessRows, 98, 9, 157, Align::Left),
+    monthBox("GroupBox3", {442, 141, 105, 225}, 75, 18, 72, Align::Left),
+    lightBox("GroupBox7", {562, 2, 105, 180}, 188, 30),
+    temperatureBox("GroupBox8", {563, 186, 105, 180}, 208, 40),
 };
 
 constexpr FieldSpec Fields[] = {
