@@ -33,40 +33,34 @@ inline constexpr BoxRow TemperatureRows[] = {
     {"15-18", 98}, {"18-21", 114}, {"21-24", 130}, {"24-27", 146}, {"27-", 162},
 };
 
-constexpr ValueBoxSpec monthBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn, int valueX,
-                                Align valueAlign) {
-    return {.box = {name, place, " Month ", Colour::Maroon},
-            .rows = MonthRows,
+// A box of rows captioned in the hot-light colour, its values in the box's colour.
+constexpr ValueBoxSpec hotLightBox(std::string_view name, Rect place, std::string_view caption, Colour colour,
+                                   std::span<const BoxRow> rows, int firstValueLabel, int firstColumn, int valueX,
+                                   Align valueAlign) {
+    return {.box = {name, place, caption, colour},
+            .rows = rows,
             .rowColour = Colour::HotLight,
             .headingColour = Colour::HotLight,
             .firstValueLabel = firstValueLabel,
             .firstColumn = firstColumn,
             .valueX = valueX,
             .valueAlign = valueAlign,
-            .valueColour = Colour::Maroon};
+            .valueColour = colour};
+}
+
+constexpr ValueBoxSpec monthBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn, int valueX,
+                                Align valueAlign) {
+    return hotLightBox(name, place, " Month ", Colour::Maroon, MonthRows, firstValueLabel, firstColumn, valueX,
+                       valueAlign);
 }
 
 // The Light and Temperature values end at 90 on both pages.
 constexpr ValueBoxSpec lightBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn) {
-    return {.box = {name, place, " Light ", Colour::Purple},
-            .rows = LightRows,
-            .rowColour = Colour::HotLight,
-            .headingColour = Colour::HotLight,
-            .firstValueLabel = firstValueLabel,
-            .firstColumn = firstColumn,
-            .valueX = 90,
-            .valueAlign = Align::Right,
-            .valueColour = Colour::Purple};
+    return hotLightBox(name, place, " Light ", Colour::Purple, LightRows, firstValueLabel, firstColumn, 90,
+                       Align::Right);
 }
 
 constexpr ValueBoxSpec temperatureBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn) {
-    return {.box = {name, place, " Temperature ", Colour::Maroon},
-            .rows = TemperatureRows,
-            .rowColour = Colour::HotLight,
-            .headingColour = Colour::HotLight,
-            .firstValueLabel = firstValueLabel,
-            .firstColumn = firstColumn,
-            .valueX = 90,
-            .valueAlign = Align::Right,
-            .valueColour = Colour::Maroon};
+    return hotLightBox(name, place, " Temperature ", Colour::Maroon, TemperatureRows, firstValueLabel, firstColumn, 90,
+                       Align::Right);
 }
