@@ -2,6 +2,7 @@
 #include "ui/BrenkStringGrid1.h"
 
 #include <QAccessible>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -37,11 +38,12 @@ template <typename Grid> struct ListUnderTest {
     QPoint rowCentre(int visibleRow) const { return {40, visibleRow * 19 + 9}; }
     void press(int visibleRow) { QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, rowCentre(visibleRow)); }
     void release(int visibleRow) { QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, rowCentre(visibleRow)); }
-    void wheel(int notches) {
-        const QPointF at(rowCentre(0));
-        QWheelEvent event(at, grid.viewport()->mapToGlobal(at), {}, QPoint(0, notches * 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(grid.viewport(), &event);
+    void wheel(int notches) { turnWheel(grid.viewport(), rowCentre(0), notches * 120); }
+    // A turn of `angle` eighths of a degree over `target`, as a wheel or touchpad sends it.
+    void turnWheel(QWidget* target, QPoint at, int angle) {
+        QWheelEvent event(at, target->mapToGlobal(QPointF(at)), {}, QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &event);
     }
 
     Grid grid;
@@ -216,6 +218,50 @@ private slots:
         list.wheel(1);
         list.wheel(1); // past the first row: nothing
         QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 1, 0}, {0, 0, 1}}));
+    }
+
+    // Half and quarter notches add up to whole ones; a turn back starts afresh.
+    void fineWheelStepsAddUp_data() {
+        QTest::addColumn<QList<int>>("angles");
+        QTest::addColumn<QList<int>>("selectedRows");
+        QTest::newRow("two half notches down") << QList<int>{-60, -60} << QList<int>{1};
+        QTest::newRow("four quarter notches down") << QList<int>{-30, -30, -30, -30} << QList<int>{1};
+        QTest::newRow("one and a half notches, then a half") << QList<int>{-180, -60} << QList<int>{1, 2};
+        QTest::newRow("half down, half up") << QList<int>{-60, 60} << QList<int>{};
+        QTest::newRow("half down, then a whole notch up") << QList<int>{-60, 120, -120} << QList<int>{1};
+    }
+    void fineWheelStepsAddUp() {
+        QFETCH(QList<int>, angles);
+        QFETCH(QList<int>, selectedRows);
+        ListUnderTest<TBrenkStringGrid1> list(5);
+        list.grid.setRow(0);
+        list.events.clear();
+        list.grid.setFocus();
+        for (int angle : angles) {
+            list.turnWheel(list.grid.viewport(), list.rowCentre(0), angle);
+        }
+        QList<int> selected;
+        for (const SelectEvent& event : list.events) {
+            selected << event.row;
+        }
+        QCOMPARE(selected, selectedRows);
+    }
+
+    // Over the scroll bar a notch moves the selection as over the rows; the view does not scroll by itself.
+    void wheelOverScrollBarMovesSelection() {
+        ListUnderTest<TBrenkStringGrid1> list(40);
+        QScrollBar* scrollBar = list.grid.verticalScrollBar();
+        QVERIFY(scrollBar->isVisible());
+        const QPoint middle = scrollBar->rect().center();
+        list.grid.clearFocus();
+        list.turnWheel(scrollBar, middle, -120);
+        QVERIFY(list.events.empty());
+        QCOMPARE(list.grid.TopRow(), 0);
+        list.grid.setFocus();
+        list.turnWheel(scrollBar, middle, -120);
+        list.turnWheel(scrollBar, middle, -120);
+        QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 1, 0}, {0, 2, 1}}));
+        QCOMPARE(list.grid.TopRow(), 0);
     }
 
     void screenReaderReadsAndSelectsRows() {

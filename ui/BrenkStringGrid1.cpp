@@ -28,6 +28,8 @@ TStringGrid::TStringGrid(QWidget* parent)
     verticalScrollBar()->setSingleStep(1);
     // Plain grids move their rows when the thumb is released.
     verticalScrollBar()->setTracking(false);
+    // A wheel turned over the scroll bar moves the selection, as over the rows.
+    verticalScrollBar()->installEventFilter(this);
     updateScrollBar();
     GridAccessible::installFactory();
 }
@@ -297,9 +299,16 @@ void TStringGrid::wheelEvent(QWheelEvent* event) {
         return;
     }
     event->accept();
-    // One notch moves the selection one row: down selects the next row.
+    // One notch moves the selection one row: down selects the next row. Touchpads and fine
+    // wheels turn in smaller steps, which add up to notches; a turn the other way starts afresh.
     static constexpr int notch = 120;
-    const int steps = event->angleDelta().y() / notch;
+    const int angle = event->angleDelta().y();
+    if ((angle < 0) != (m_wheelAngle < 0)) {
+        m_wheelAngle = 0;
+    }
+    m_wheelAngle += angle;
+    const int steps = m_wheelAngle / notch;
+    m_wheelAngle -= steps * notch;
     for (int i = 0; i < std::abs(steps); ++i) {
         const int target = steps < 0 ? m_row + 1 : m_row - 1;
         if (target < 0 || target >= RowCount()) {
@@ -321,7 +330,16 @@ void TStringGrid::focusInEvent(QFocusEvent* event) {
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
+    m_wheelAngle = 0;
     viewport()->update();
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalScrollBar() && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 TBrenkStringGrid1::TBrenkStringGrid1(QWidget* parent)

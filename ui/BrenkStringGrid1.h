@@ -66,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Raises the selection event for (column, row) and, unless refused, moves there.
@@ -83,6 +84,7 @@ private:
     bool m_rowSelect = false;
     bool m_dragging = false;
     int m_dragRow = -1;
+    int m_wheelAngle = 0; // the part of the wheel's turn not yet a whole notch
 };
 
 // The list of eight of the ten category pages: whole-row selection, rows follow the scroll thumb.
