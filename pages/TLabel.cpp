@@ -1,5 +1,6 @@
 #include "pages/TLabel.h"
 
+#include "pages/categories/RecordText.h"
 #include "tables/CellText.h"
 
 #include <QEvent>
@@ -32,22 +33,7 @@ QByteArray TLabel::sourceBytes() const {
 }
 
 QString TLabel::displayText() const {
-    if (!m_showAccelChar) {
-        return m_text;
-    }
-    QString shown;
-    shown.reserve(m_text.size());
-    for (qsizetype i = 0; i < m_text.size(); ++i) {
-        if (m_text[i] == u'&') {
-            if (i + 1 < m_text.size() && m_text[i + 1] == u'&') {
-                shown += u'&';
-                ++i;
-            }
-            continue;
-        }
-        shown += m_text[i];
-    }
-    return shown;
+    return shownText(m_text, m_showAccelChar ? Ampersands::Mnemonic : Ampersands::AsTyped);
 }
 
 void TLabel::setShowAccelChar(bool on) {

@@ -37,6 +37,55 @@ std::string_view CategoryTable::line(std::size_t index) const {
     return {begin, std::size_t(end - begin)};
 }
 
+namespace {
+
+// The line that starts at `begin`, without its LF or CR LF, and where the next one starts.
+std::string_view lineAt(const char* begin, const char* linesEnd, const char** next) {
+    const void* lf = std::memchr(begin, '\n', std::size_t(linesEnd - begin));
+    const char* end = lf ? static_cast<const char*>(lf) : linesEnd;
+    *next = lf ? end + 1 : linesEnd;
+    if (end > begin && end[-1] == '\r') {
+        --end;
+    }
+    return {begin, std::size_t(end - begin)};
+}
+
+} // namespace
+
+CategoryTable::ColumnReader CategoryTable::readColumn(int column) const {
+    ColumnReader reader;
+    reader.m_table = this;
+    reader.m_column = column;
+    if (column >= 0 && column < m_columnCount) {
+        reader.m_lineIndex = std::size_t(column) * std::size_t(m_rowCount);
+        if (reader.m_lineIndex < m_lineCount) {
+            reader.m_at = line(reader.m_lineIndex).data();
+        }
+    }
+    return reader;
+}
+
+std::string_view CategoryTable::ColumnReader::next() {
+    const int row = m_row++;
+    std::string_view text;
+    const bool inColumn = m_column >= 0 && m_column < m_table->m_columnCount && row < m_table->m_rowCount;
+    if (inColumn && m_at && m_lineIndex < m_table->m_lineCount) {
+        text = lineAt(m_at, m_table->m_buffer.data() + m_table->m_linesEnd, &m_at);
+        ++m_lineIndex;
+    }
+    if (!m_table->m_written.empty()) {
+        auto it = m_table->m_written.find(key(m_column, row));
+        if (it != m_table->m_written.end()) {
+            return it->second;
+        }
+    }
+    return text;
+}
+
+std::size_t CategoryTable::cellsStart() const {
+    return m_checkpoints.empty() ? m_linesEnd : m_checkpoints.front();
+}
+
 std::string_view CategoryTable::cell(int column, int row) const {
     if (column < 0 || row < 0) {
         return {};

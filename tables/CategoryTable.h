@@ -44,6 +44,28 @@ public:
     std::string_view line(std::size_t index) const;
     std::size_t lineCount() const { return m_lineCount; }
 
+    // Reads the cells of one column row after row, each for one step to the next line end:
+    // what reading a whole table record by record needs.
+    class ColumnReader {
+    public:
+        // The cell of the next row, from row 0 on.
+        std::string_view next();
+
+    private:
+        friend class CategoryTable;
+        const CategoryTable* m_table = nullptr;
+        int m_column = 0;
+        int m_row = 0;
+        std::size_t m_lineIndex = 0;
+        const char* m_at = nullptr; // the start of the line of m_lineIndex
+    };
+    ColumnReader readColumn(int column) const;
+
+    // The whole file as it was read, and where its cell lines begin: for tools that look at the
+    // file itself, its count line and the lines after the cells.
+    std::string_view fileBytes() const { return m_buffer; }
+    std::size_t cellsStart() const;
+
     // Memory held by the table, for the benchmark.
     std::size_t memoryUsage() const;
 

@@ -13,17 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
-
-// A full stop is added unless the message is empty or ends in a full stop or a character before it.
-QString withFullStop(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') {
-        return message + u'.';
-    }
-    return message;
-}
-
-} // namespace
+namespace {} // namespace
 
 TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -114,7 +104,7 @@ void TForm1::writeCounts() {
 
 void TForm1::showStartupError(const QString& message) {
     m_services.messageBox->showError(nullptr, QString::fromLatin1(BuildConfig::ApplicationTitle),
-                                     withFullStop(message));
+                                     messageWithFullStop(message));
 }
 
 void TForm1::Button1Click() {

@@ -116,9 +116,12 @@ constexpr FieldSpec Credits[] = {
 
 // Read as numbers for the size boxes.
 constexpr NumberCell Numbers[] = {
-    {BaitColumns::SizeAdjust, NumberRule::Integer}, {BaitColumns::HookSize, NumberRule::Real},
-    {BaitColumns::WeightBase, NumberRule::Real},    {BaitColumns::FishSizeBase, NumberRule::Real},
-    {BaitColumns::WeightStep, NumberRule::Real},    {BaitColumns::FishSizeStep, NumberRule::Real},
+    {BaitColumns::SizeAdjust, NumberRule::Integer, "Adjust size"},
+    {BaitColumns::HookSize, NumberRule::Real, "1 min, hook size"},
+    {BaitColumns::WeightBase, NumberRule::Real, "weight in grams"},
+    {BaitColumns::FishSizeBase, NumberRule::Real, "minimum fish size"},
+    {BaitColumns::WeightStep, NumberRule::Real, "weight step"},
+    {BaitColumns::FishSizeStep, NumberRule::Real, "fish size step"},
 };
 
 } // namespace

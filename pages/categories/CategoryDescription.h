@@ -224,6 +224,7 @@ enum class NumberRule { Integer, Real };
 struct NumberCell {
     int column;
     NumberRule rule;
+    std::string_view name; // what the number is, as the command line's check names it
 };
 
 // The category's row in the program page's Statistics box.

@@ -3,8 +3,12 @@
 #include "tables/CellText.h"
 
 RecordText::RecordText(const CategoryTable& table, int row, QChar decimalSeparator)
-    : m_table(table)
+    : m_table(&table)
     , m_row(row)
+    , m_decimalSeparator(decimalSeparator) {}
+
+RecordText::RecordText(std::span<const std::string_view> cells, QChar decimalSeparator)
+    : m_cells(cells)
     , m_decimalSeparator(decimalSeparator) {}
 
 std::optional<QString> RecordText::text(const FieldSpec& field) const {
@@ -19,11 +23,9 @@ std::optional<QString> RecordText::text(const FieldSpec& field) const {
     case RuleKind::Code:
         return decodeCode(cell(field.column), rule.codes, rule.unlisted);
     case RuleKind::Unit:
-        return withUnit(cell(field.column), rule.unit);
     case RuleKind::UnitUnlessZero:
-        return cell(field.column) == "0" ? QString() : withUnit(cell(field.column), rule.unit);
     case RuleKind::UnitWhenSet:
-        return cell(field.column).empty() ? QString() : withUnit(cell(field.column), rule.unit);
+        return showsUnit(rule, cell(field.column)) ? withUnit(cell(field.column), rule.unit) : QString();
     case RuleKind::BaitSize:
         return baitSize(rule.sizeBox, rule.sizeRow);
     case RuleKind::Swatch:
@@ -74,6 +76,17 @@ QString RecordText::baitSize(SizeBox box, SizeRow row) const {
     return {};
 }
 
+bool showsUnit(const Rule& rule, std::string_view cell) {
+    switch (rule.kind) {
+    case RuleKind::UnitUnlessZero:
+        return cell != "0";
+    case RuleKind::UnitWhenSet:
+        return !cell.empty();
+    default:
+        return true;
+    }
+}
+
 namespace {
 
 QString withoutTrailingColon(QString text) {
@@ -96,4 +109,23 @@ QString fieldName(const FieldSpec& field) {
 
 bool showsRecord(const FieldSpec& field) {
     return field.rule.kind != RuleKind::Caption && field.rule.kind != RuleKind::Hidden;
+}
+
+QString shownText(const QString& text, Ampersands ampersands) {
+    if (ampersands == Ampersands::AsTyped || !text.contains(u'&')) {
+        return text;
+    }
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                shown += u'&';
+                ++i;
+            }
+            continue;
+        }
+        shown += text[i];
+    }
+    return shown;
 }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // One record of a category, read through the category's description: what each field shows
@@ -16,9 +17,16 @@ class RecordText {
 public:
     // `decimalSeparator` is used for the numbers that are worked out (the Baits size boxes).
     RecordText(const CategoryTable& table, int row, QChar decimalSeparator);
+    // A record whose cells were read already, column by column.
+    RecordText(std::span<const std::string_view> cells, QChar decimalSeparator);
 
     // The record's cell; a missing one reads as empty.
-    std::string_view cell(int column) const { return m_table.cell(column, m_row); }
+    std::string_view cell(int column) const {
+        if (m_table) {
+            return m_table->cell(column, m_row);
+        }
+        return column >= 0 && std::size_t(column) < m_cells.size() ? m_cells[std::size_t(column)] : std::string_view();
+    }
 
     // The text the field shows for this record. Nothing where the field keeps what it showed
     // before (a code outside a table that leaves its field as it is) and where the field shows
@@ -37,11 +45,16 @@ public:
 private:
     QString baitSize(SizeBox box, SizeRow row) const;
 
-    const CategoryTable& m_table;
-    int m_row;
+    const CategoryTable* m_table = nullptr;
+    int m_row = 0;
+    std::span<const std::string_view> m_cells;
     QChar m_decimalSeparator;
     mutable std::optional<BaitSizeBoxes> m_baitSizes; // worked out once, when first asked for
 };
+
+// Whether a field of a unit rule shows its cell with the unit, or is emptied: a spool of exactly
+// "0" and a trace length that is not there.
+bool showsUnit(const Rule& rule, std::string_view cell);
 
 // What a field is called outside its page, as the page shows it: its caption trimmed and
 // without a trailing colon, after the caption of the box that holds it ("Drag, min"); the
@@ -51,3 +64,7 @@ QString fieldName(const FieldSpec& field);
 // Whether the field shows something of the record on the page: not a fixed caption, nor a
 // field that is never shown.
 bool showsRecord(const FieldSpec& field);
+
+// The text as a label shows it: with mnemonic marks, a single ampersand is not shown (the
+// character after it is underlined) and "&&" shows as one.
+QString shownText(const QString& text, Ampersands ampersands);

@@ -3,7 +3,13 @@
 #include "tables/CellText.h"
 #include "tables/NumberScanner.h"
 
+#include <algorithm>
+
 std::int32_t integerRule(std::string_view cell) {
+    return readInteger(cell).value;
+}
+
+IntegerRead readInteger(std::string_view cell) {
     const auto [afterSign, negative] = NumberScanner::sign(cell, NumberScanner::skipSpaces(cell, 0));
     const auto [digitsStart, base] = NumberScanner::radix(cell, afterSign);
     std::size_t pos = digitsStart;
@@ -21,8 +27,11 @@ std::int32_t integerRule(std::string_view cell) {
     if (pos == cell.size() && negative) {
         value = 0u - value;
     }
+    const NumberReading reading = pos == digitsStart  ? NumberReading::Nothing
+                                  : pos < cell.size() ? NumberReading::Part
+                                                      : NumberReading::Whole;
     // Two's complement wrap, defined since C++20.
-    return static_cast<std::int32_t>(value);
+    return {static_cast<std::int32_t>(value), reading};
 }
 
 std::uint8_t colourComponent(std::string_view cell) {
@@ -33,12 +42,13 @@ QColor swatchColour(std::string_view red, std::string_view green, std::string_vi
     return QColor(colourComponent(red), colourComponent(green), colourComponent(blue));
 }
 
-std::optional<QString> decodeCode(std::string_view cell, std::span<const CodeWord> table, UnlistedCode whenUnlisted) {
+std::optional<std::string_view> decodeWord(std::string_view cell, std::span<const CodeWord> table,
+                                           UnlistedCode whenUnlisted) {
     const bool catchAll = whenUnlisted == UnlistedCode::CatchAll && !table.empty();
     const std::span<const CodeWord> compared = catchAll ? table.first(table.size() - 1) : table;
     for (const CodeWord& row : compared) {
         if (row.code == cell) {
-            return QString::fromUtf8(row.word);
+            return row.word;
         }
     }
     switch (whenUnlisted) {
@@ -46,13 +56,28 @@ std::optional<QString> decodeCode(std::string_view cell, std::span<const CodeWor
         return std::nullopt;
     case UnlistedCode::CatchAll:
         if (catchAll) {
-            return QString::fromUtf8(table.back().word);
+            return table.back().word;
         }
         break;
     case UnlistedCode::Empty:
         break;
     }
-    return QString();
+    return std::string_view();
+}
+
+std::optional<QString> decodeCode(std::string_view cell, std::span<const CodeWord> table, UnlistedCode whenUnlisted) {
+    const auto word = decodeWord(cell, table, whenUnlisted);
+    if (!word) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(word->data(), qsizetype(word->size()));
+}
+
+bool isListedCode(std::string_view cell, std::span<const CodeWord> table, UnlistedCode whenUnlisted) {
+    if (whenUnlisted == UnlistedCode::CatchAll) {
+        return true;
+    }
+    return std::any_of(table.begin(), table.end(), [cell](const CodeWord& row) { return row.code == cell; });
 }
 
 QString withUnit(std::string_view cell, std::string_view unit) {

@@ -19,6 +19,17 @@
 // anything else, a blank included, loses its sign ("-7 " is 7, "1F" is 1).
 std::int32_t integerRule(std::string_view cell);
 
+// How much of a cell a number rule reads: all of it, a leading part (the rest is ignored), or
+// nothing (no digit: the number is 0).
+enum class NumberReading { Whole, Part, Nothing };
+
+// The integer rule with how much of the cell it read.
+struct IntegerRead {
+    std::int32_t value;
+    NumberReading reading;
+};
+IntegerRead readInteger(std::string_view cell);
+
 // A colour component: the low 8 bits of the cell's integer (-1 is 255, 300 is 44).
 std::uint8_t colourComponent(std::string_view cell);
 
@@ -47,6 +58,13 @@ enum class UnlistedCode {
 //     if (const auto word = decodeCode(cell, kBaitTypes, UnlistedCode::KeepText))
 //         typeLabel->setText(*word);
 std::optional<QString> decodeCode(std::string_view cell, std::span<const CodeWord> table, UnlistedCode whenUnlisted);
+
+// The same as the word's UTF-8 text.
+std::optional<std::string_view> decodeWord(std::string_view cell, std::span<const CodeWord> table,
+                                           UnlistedCode whenUnlisted);
+
+// Whether the cell is one of the table's codes; under a catch-all every cell is.
+bool isListedCode(std::string_view cell, std::span<const CodeWord> table, UnlistedCode whenUnlisted);
 
 // Flags shared by many pages. A three-way flag is "yes", "no" or empty:
 // decode it with kYesNoFlag and UnlistedCode::Empty. A two-way flag is "yes"

@@ -113,6 +113,10 @@ char digitAt(const Decimal& decimal, long long index) {
 } // namespace
 
 double realNumberRule(std::string_view cell) {
+    return readReal(cell).value;
+}
+
+RealRead readReal(std::string_view cell) {
     const auto [start, negative] = NumberScanner::sign(cell, NumberScanner::skipSpaces(cell, 0));
     std::size_t pos = skipDigits(cell, start);
     const std::string_view integerDigits = cell.substr(start, pos - start);
@@ -123,7 +127,7 @@ double realNumberRule(std::string_view cell) {
         fractionDigits = cell.substr(fractionStart, pos - fractionStart);
     }
     if (integerDigits.empty() && fractionDigits.empty()) {
-        return 0.0;
+        return {0.0, NumberReading::Nothing};
     }
     std::string_view exponent;
     if (pos < cell.size() && (cell[pos] == 'e' || cell[pos] == 'E')) {
@@ -143,7 +147,7 @@ double realNumberRule(std::string_view cell) {
     if (result.ec == std::errc::result_out_of_range) {
         magnitude = overflows(integerDigits, fractionDigits, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return negative ? -magnitude : magnitude;
+    return {negative ? -magnitude : magnitude, pos < cell.size() ? NumberReading::Part : NumberReading::Whole};
 }
 
 QString formatFixed(double value, int precision, int decimals, QChar decimalSeparator) {

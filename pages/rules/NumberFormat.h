@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/rules/CellRules.h"
+
 #include <QChar>
 #include <QString>
 #include <string_view>
@@ -15,6 +17,13 @@
 // is always the point, whatever the locale ("1,5" is 1). A number too large for
 // a double gives an infinity of its sign; one too small gives zero.
 double realNumberRule(std::string_view cell);
+
+// The real-number rule with how much of the cell it read.
+struct RealRead {
+    double value;
+    NumberReading reading;
+};
+RealRead readReal(std::string_view cell);
 
 // Fixed-point text of `value` with exactly `decimals` decimals and at most
 // `precision` significant digits:

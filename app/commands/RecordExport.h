@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/commands/CommandLine.h"
+#include "app/commands/TextOutput.h"
+
+#include <QString>
+#include <QStringList>
+
+class CategoryTable;
+struct CategoryDescription;
+
+// Exports a category's records as its page shows them.
+
+// The columns of the export: "Name", one column per field that shows the record, named by its
+// caption as the page shows it, and "Picture" where the category has pictures.
+QStringList exportColumns(const CategoryDescription& category);
+
+// Writes the first `records` records of `table`: as CSV with a header row (RFC 4180, UTF-8),
+// or as a JSON array of objects with the same keys. Values are what the page shows: decoded
+// words, units, flags, the bait sizes worked out (with a point as the decimal separator), the
+// colour as #rrggbb, the picture as the path found in `gameDir` (empty when there is none). A
+// code that leaves its field as it was exports as empty.
+void exportRecords(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
+                   OutputFormat format, BufferedOutput& out);

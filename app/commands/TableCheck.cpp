@@ -1,0 +1,244 @@
+#include "app/commands/TableCheck.h"
+
+#include "app/commands/PictureFinder.h"
+#include "pages/categories/Categories.h"
+#include "pages/categories/Fields.h"
+#include "pages/categories/RecordText.h"
+#include "pages/pictures/PictureFormat.h"
+#include "pages/rules/NumberFormat.h"
+#include "tables/CategoryTable.h"
+#include "tables/CellText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// What to look at in the cells of one column.
+struct ColumnCheck {
+    enum class Kind { Code, Integer, Real, Picture, HookReference } kind;
+    QString name; // the field, as the problem names it
+    const Rule* rule = nullptr;
+};
+
+QString quoted(std::string_view cell) {
+    return u'"' + cellDisplayText(cell) + u'"';
+}
+
+QString listedCodes(const Rule& rule) {
+    QStringList listed;
+    for (const CodeWord& entry : rule.codes) {
+        listed << QStringLiteral("\"%1\" %2").arg(qtText(entry.code), QString::fromUtf8(entry.word));
+    }
+    return listed.join(QStringLiteral(", "));
+}
+
+std::vector<std::vector<ColumnCheck>> columnChecks(const CategoryDescription& category, const CheckContext& context) {
+    std::vector<std::vector<ColumnCheck>> checks(std::size_t(std::max(category.columns, 0)));
+    const auto add = [&](int column, ColumnCheck check) {
+        if (column >= 0 && column < category.columns) {
+            checks[std::size_t(column)].push_back(std::move(check));
+        }
+    };
+    static const char* const components[] = {"red", "green", "blue"};
+    for (const FieldSpec& field : fieldsOf(category)) {
+        const QString name = fieldName(field);
+        if (field.rule.kind == RuleKind::Code && field.rule.unlisted != UnlistedCode::CatchAll) {
+            add(field.column, {ColumnCheck::Kind::Code, name, &field.rule});
+        } else if (field.rule.kind == RuleKind::Swatch) {
+            for (int i = 0; i < 3; ++i) {
+                add(field.column + i,
+                    {ColumnCheck::Kind::Integer, QStringLiteral("%1 (%2)").arg(name, QLatin1String(components[i]))});
+            }
+        }
+    }
+    for (const NumberCell& number : category.numbers) {
+        const auto kind = number.rule == NumberRule::Integer ? ColumnCheck::Kind::Integer : ColumnCheck::Kind::Real;
+        add(number.column, {kind, qtText(number.name)});
+    }
+    if (category.picture.column != NoColumn) {
+        add(category.picture.column, {ColumnCheck::Kind::Picture, QStringLiteral("Picture")});
+    }
+    if (context.hookReferences && category.hookLink.referenceColumn != NoColumn) {
+        for (const FieldSpec& field : fieldsOf(category)) {
+            if (field.column == category.hookLink.referenceColumn && field.value.exists()) {
+                add(field.column, {ColumnCheck::Kind::HookReference, fieldName(field)});
+            }
+        }
+    }
+    return checks;
+}
+
+// The problem of one cell, or empty text.
+QString cellProblem(const ColumnCheck& check, std::string_view cell, const CheckContext& context,
+                    PictureFinder& pictures) {
+    switch (check.kind) {
+    case ColumnCheck::Kind::Code:
+        if (isListedCode(cell, check.rule->codes, check.rule->unlisted)) {
+            return {};
+        }
+        return QStringLiteral("%1: code %2 is not listed (listed: %3)")
+            .arg(check.name, quoted(cell), listedCodes(*check.rule));
+    case ColumnCheck::Kind::Integer: {
+        const IntegerRead read = readInteger(cell);
+        if (cell.empty() || read.reading == NumberReading::Whole) {
+            return {};
+        }
+        return read.reading == NumberReading::Part
+                   ? QStringLiteral("%1: %2 is read only in part, as %3").arg(check.name, quoted(cell)).arg(read.value)
+                   : QStringLiteral("%1: %2 is not a number and reads as 0").arg(check.name, quoted(cell));
+    }
+    case ColumnCheck::Kind::Real: {
+        const RealRead read = readReal(cell);
+        if (cell.empty() || read.reading == NumberReading::Whole) {
+            return {};
+        }
+        return read.reading == NumberReading::Part
+                   ? QStringLiteral("%1: %2 is read only in part, as %3")
+                         .arg(check.name, quoted(cell), QString::number(read.value, 'g', 15))
+                   : QStringLiteral("%1: %2 is not a number and reads as 0").arg(check.name, quoted(cell));
+    }
+    case ColumnCheck::Kind::Picture: {
+        if (cell.empty()) {
+            return {};
+        }
+        if (pictureFormatFor(cellDisplayText(cell)) == PictureFormat::None) {
+            return QStringLiteral("Picture: %1 is not a picture the pages show (.jpg, .jpeg, .bmp, .ico, .emf, .wmf)")
+                .arg(quoted(cell));
+        }
+        if (context.gameDir.isEmpty() || !pictures.find(cell).empty()) {
+            return {};
+        }
+        return QStringLiteral("Picture: %1 is not in the game folder").arg(quoted(cell));
+    }
+    case ColumnCheck::Kind::HookReference:
+        if (context.hookReferences->contains(std::string(cell))) {
+            return {};
+        }
+        return QStringLiteral("%1: %2 is the REF code of no hook").arg(check.name, quoted(cell));
+    }
+    return {};
+}
+
+// The lines of a table file after its count line, one at a time, without their line ends.
+class LineWalker {
+public:
+    LineWalker(std::string_view bytes, std::size_t from)
+        : m_bytes(bytes)
+        , m_at(from) {}
+
+    bool next(std::string_view& line) {
+        if (m_at >= m_bytes.size()) {
+            return false;
+        }
+        const void* lf = std::memchr(m_bytes.data() + m_at, '\n', m_bytes.size() - m_at);
+        const std::size_t end = lf ? std::size_t(static_cast<const char*>(lf) - m_bytes.data()) : m_bytes.size();
+        line = m_bytes.substr(m_at, end - m_at);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        m_at = end + 1;
+        return true;
+    }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_at;
+};
+
+QString counted(std::int64_t count, const char* thing) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(thing), count == 1 ? QString() : QStringLiteral("s"));
+}
+
+// The count's line: the line that the cell lines follow.
+int countLineOf(std::string_view bytes, std::size_t cellsStart) {
+    const auto newlines = std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(cellsStart), '\n');
+    return std::max(1, int(newlines));
+}
+
+} // namespace
+
+int checkTable(const CategoryDescription& category, const CategoryTable& table, std::int32_t declaredCount,
+               const QString& file, const CheckContext& context, const ProblemSink& report) {
+    int reported = 0;
+    const auto problem = [&](int line, const QString& message) {
+        report({file, line, message});
+        ++reported;
+    };
+
+    const std::string_view bytes = table.fileBytes();
+    const std::size_t cellsStart = std::min(table.cellsStart(), bytes.size());
+    const int countLine = countLineOf(bytes, cellsStart);
+    const std::int64_t records = std::max<std::int64_t>(declaredCount, 0);
+    const std::int64_t rows = std::max<std::int64_t>(declaredCount, 1);
+    const std::int64_t cellLines = std::int64_t(category.columns) * rows;
+
+    // The lines the file holds after its count, and the last that is not empty: empty lines at
+    // the end of a file are no records.
+    std::int64_t lines = 0;
+    std::int64_t linesWithText = 0;
+    {
+        LineWalker walker(bytes, cellsStart);
+        for (std::string_view line; walker.next(line);) {
+            ++lines;
+            if (!line.empty()) {
+                linesWithText = lines;
+            }
+        }
+    }
+    const auto recordsIn = [&](std::int64_t lineCount) {
+        return lineCount % category.columns == 0
+                   ? counted(lineCount / category.columns, "record")
+                   : QStringLiteral("no whole number of records (%1 columns each)").arg(category.columns);
+    };
+    const QString declared = QStringLiteral("declares %1 of %2 columns (%3)")
+                                 .arg(counted(declaredCount, "record"))
+                                 .arg(category.columns)
+                                 .arg(counted(records > 0 ? cellLines : 0, "cell line"));
+    if (records > 0 && lines < cellLines) {
+        problem(countLine, QStringLiteral("%1, but the file ends after %2: %3")
+                               .arg(declared, counted(lines, "cell line"), recordsIn(lines)));
+    } else if (linesWithText > (records > 0 ? cellLines : 0)) {
+        // With no records declared, the list still holds one row, read from the first lines.
+        problem(countLine, QStringLiteral("%1, but %2 follow: %3; the lines after line %4 are not read")
+                               .arg(declared, counted(linesWithText, "cell line"), recordsIn(linesWithText))
+                               .arg(countLine + (records > 0 ? cellLines : category.columns)));
+    }
+    if (records == 0) {
+        return reported;
+    }
+
+    // Every cell of a checked column, in the order of the file's lines.
+    const std::vector<std::vector<ColumnCheck>> checks = columnChecks(category, context);
+    PictureFinder pictures(context.gameDir, category.picture.folder);
+    LineWalker walker(bytes, cellsStart);
+    std::string_view line;
+    for (std::int64_t index = 0; index < std::min(lines, cellLines) && walker.next(line); ++index) {
+        const auto& columnChecks = checks[std::size_t(index / rows)];
+        if (columnChecks.empty()) {
+            continue;
+        }
+        // A stray CR or a Ctrl-Z makes the cell differ from its line: the table holds it cleaned.
+        std::string_view cell = line;
+        if (line.find_first_of("\r\x1a") != std::string_view::npos) {
+            cell = table.cell(int(index / rows), int(index % rows));
+        }
+        for (const ColumnCheck& check : columnChecks) {
+            if (const QString message = cellProblem(check, cell, context, pictures); !message.isEmpty()) {
+                problem(countLine + 1 + int(index), message);
+            }
+        }
+    }
+    return reported;
+}
+
+std::unordered_set<std::string> hookReferences(const CategoryTable& hooks, std::int32_t declaredCount) {
+    std::unordered_set<std::string> references;
+    const int records = std::max(0, std::min<int>(declaredCount, hooks.rowCount()));
+    CategoryTable::ColumnReader reader = hooks.readColumn(HookRefCodeColumn);
+    for (int row = 0; row < records; ++row) {
+        references.emplace(reader.next());
+    }
+    return references;
+}

@@ -1,0 +1,386 @@
+// The command line: its arguments, the check's problems with their lines, and the exit
+// statuses of the program started as a user starts it.
+#include "app/commands/CommandLine.h"
+#include "app/commands/Commands.h"
+#include "pages/categories/Categories.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Records = QList<QStringList>;
+
+// A folder of tables and a game folder for one test.
+class Tables {
+public:
+    Tables() {
+        QDir(m_root.path()).mkpath(QStringLiteral("tables"));
+        QDir(m_root.path()).mkpath(QStringLiteral("game"));
+    }
+
+    QString dir() const { return m_root.filePath(QStringLiteral("tables")); }
+    QString gameDir() const { return m_root.filePath(QStringLiteral("game")); }
+
+    void writeFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(QDir(dir()).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // A table of `category` whose records are given row by row; missing cells are empty.
+    void write(Category category, const Records& records, const QByteArray& countLine = {},
+               const QByteArray& after = {}) const {
+        const CategoryDescription& description = describe(category);
+        QByteArray bytes = (countLine.isNull() ? QByteArray::number(records.size()) : countLine) + "\r\n";
+        for (int column = 0; column < description.columns; ++column) {
+            for (const QStringList& record : records) {
+                bytes += record.value(column).toUtf8() + "\r\n";
+            }
+        }
+        writeFile(qtText(description.tableFile), bytes + after);
+    }
+
+    // Every table without records, as a clean start.
+    void writeEmpty() const {
+        for (Category category : pageOrder()) {
+            write(category, {});
+        }
+    }
+
+    void writeGameFile(const QString& path, const QByteArray& bytes = "x") const {
+        const QString full = QDir(gameDir()).filePath(path);
+        QDir().mkpath(QFileInfo(full).path());
+        QFile file(full);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+// A record of `category` with the given cells and every other cell empty.
+QStringList record(Category category, const QMap<int, QString>& cells) {
+    QStringList result(describe(category).columns);
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell) {
+        result[cell.key()] = cell.value();
+    }
+    return result;
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run check(const Tables& tables, bool withGame = true, OutputFormat format = OutputFormat::Text) {
+    Command command;
+    command.kind = CommandKind::Check;
+    command.tablesDir = tables.dir();
+    command.gameDir = withGame ? tables.gameDir() : QString();
+    command.format = format;
+    std::string out;
+    std::string err;
+    Run run;
+    // No program folder: a settings file of the test machine must not come in.
+    run.status = runCheck(command, QDir(tables.dir()).filePath(QStringLiteral("no-program/")),
+                          {[&](std::string_view text) { out += text; }, [&](std::string_view text) { err += text; }});
+    run.out = QString::fromStdString(out);
+    run.err = QString::fromStdString(err);
+    return run;
+}
+
+// The problems reported, with the tables folder left out of their file names.
+QStringList problemsOf(const Run& run, const Tables& tables) {
+    QString out = run.out;
+    out.replace(tables.dir() + u'/', QString());
+    return out.split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CommandKind)
+Q_DECLARE_METATYPE(Category)
+Q_DECLARE_METATYPE(OutputFormat)
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CommandKind>("kind");
+        QTest::addColumn<QString>("detail"); // the folder, the category, or a part of the error
+        QTest::newRow("nothing: the window") << QStringList{} << CommandKind::Window << "";
+        QTest::newRow("a folder") << QStringList{"some/tables"} << CommandKind::Window << "some/tables";
+        QTest::newRow("two folders") << QStringList{"a", "b"} << CommandKind::Error << "one folder at most";
+        QTest::newRow("unknown option") << QStringList{"--frob"} << CommandKind::Error << "Unknown option 'frob'";
+        QTest::newRow("help") << QStringList{"--help"} << CommandKind::Help << "";
+        QTest::newRow("version") << QStringList{"--version"} << CommandKind::Version << "";
+        QTest::newRow("export") << QStringList{"export", "gbaits"} << CommandKind::Export << "gbaits";
+        QTest::newRow("export with options first")
+            << QStringList{"export", "--format", "json", "rods"} << CommandKind::Export << "rods";
+        QTest::newRow("export without category")
+            << QStringList{"export"} << CommandKind::Error << "export needs a category: lures, flies, hooks";
+        QTest::newRow("export of no category")
+            << QStringList{"export", "worms"} << CommandKind::Error << "unknown category 'worms'";
+        QTest::newRow("export of two") << QStringList{"export", "lures", "flies"} << CommandKind::Error
+                                       << "one category";
+        QTest::newRow("export as xml") << QStringList{"export", "lures", "--format", "xml"} << CommandKind::Error
+                                       << "unknown format 'xml': csv or json";
+        QTest::newRow("export help") << QStringList{"export", "--help"} << CommandKind::Help << "";
+        QTest::newRow("check") << QStringList{"check", "--tables", "t"} << CommandKind::Check << "";
+        QTest::newRow("check as csv") << QStringList{"check", "--format", "csv"} << CommandKind::Error
+                                      << "unknown format 'csv': text or json";
+        QTest::newRow("check with an argument")
+            << QStringList{"check", "lures"} << CommandKind::Error << "check takes no arguments";
+        QTest::newRow("option without value")
+            << QStringList{"check", "--tables"} << CommandKind::Error << "Missing value after '--tables'";
+    }
+    void arguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandKind, kind);
+        QFETCH(QString, detail);
+        const Command command = parseCommandLine(QStringList{QStringLiteral("brenk-rudida")} + arguments);
+        QCOMPARE(command.kind, kind);
+        switch (kind) {
+        case CommandKind::Window:
+            QCOMPARE(command.folder, detail);
+            break;
+        case CommandKind::Export:
+            QCOMPARE(qtText(command.category->key), detail);
+            break;
+        case CommandKind::Error:
+            QVERIFY2(command.error.contains(detail), qPrintable(command.error));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void formatsAndFolders() {
+        const Command exported =
+            parseCommandLine({"brenk-rudida", "export", "lures", "--format", "json", "--tables", "t", "--game", "g"});
+        QCOMPARE(exported.format, OutputFormat::Json);
+        QCOMPARE(exported.tablesDir, QStringLiteral("t"));
+        QCOMPARE(exported.gameDir, QStringLiteral("g"));
+        const Command checked = parseCommandLine({"brenk-rudida", "check"});
+        QCOMPARE(checked.format, OutputFormat::Text);
+        QCOMPARE(checked.tablesDir, QStringLiteral("."));
+        QVERIFY(checked.gameDir.isEmpty());
+        QCOMPARE(parseCommandLine({"brenk-rudida", "export", "lures"}).format, OutputFormat::Csv);
+    }
+
+    // Each kind of problem, at the line of the table file where the cell stands.
+    void problems_data() {
+        QTest::addColumn<Category>("category");
+        QTest::addColumn<QByteArray>("countLine");
+        QTest::addColumn<Records>("records");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("problems");
+        const auto lure = [](QMap<int, QString> cells) {
+            cells.insert(0, cells.value(0, "Lure"));
+            cells.insert(1, cells.value(1, "1"));
+            cells.insert(5, cells.value(5, "fs2"));
+            return record(Category::Lures, cells);
+        };
+        QTest::newRow("clean") << Category::Lures << QByteArray() << Records{lure({{52, "SPIN.JPG"}})} << QByteArray()
+                               << QStringList{};
+        QTest::newRow("unlisted code, second record")
+            << Category::Lures << QByteArray() << Records{lure({}), lure({{1, "4"}})} << QByteArray()
+            << QStringList{"lures.st3:5: Type: code \"4\" is not listed (listed: \"1\" Spinner, \"2\" Plug, "
+                           "\"3\" Jerkbait)"};
+        QTest::newRow("empty code") << Category::Rods << QByteArray() << Records{record(Category::Rods, {{0, "Rod"}})}
+                                    << QByteArray()
+                                    << QStringList{"rods.st3:3: Rod type: code \"\" is not listed (listed: \"1\" "
+                                                   "float rod, \"2\" ledger rod, \"3\" spinning rod, \"4\" pole, "
+                                                   "\"5\" whip, \"6\" flyrod, \"7\" beachcaster)",
+                                                   "rods.st3:14: screwtip: code \"\" is not listed (listed: \"0\" "
+                                                   "no, \"1\" yes)"};
+        QTest::newRow("a catch-all table lists everything")
+            << Category::Lines << QByteArray() << Records{record(Category::Lines, {{1, "9"}})} << QByteArray()
+            << QStringList{};
+        QTest::newRow("blank lines before the count")
+            << Category::Feeders << QByteArray("\r\n\r\n1") << Records{record(Category::Feeders, {{1, "x.png"}})}
+            << QByteArray()
+            << QStringList{"feeders.st3:5: Picture: \"x.png\" is not a picture the pages show (.jpg, .jpeg, "
+                           ".bmp, .ico, .emf, .wmf)"};
+        QTest::newRow("picture not in the game folder")
+            << Category::Lures << QByteArray() << Records{lure({{52, "nothere.jpg"}})} << QByteArray()
+            << QStringList{"lures.st3:54: Picture: \"nothere.jpg\" is not in the game folder"};
+        QTest::newRow("hook reference of no hook")
+            << Category::Lures << QByteArray() << Records{lure({{5, "FS2"}})} << QByteArray()
+            << QStringList{"lures.st3:7: Hook (Ref): \"FS2\" is the REF code of no hook"};
+        QTest::newRow("colour read in part and not at all")
+            << Category::Hooks << QByteArray()
+            << Records{record(Category::Hooks, {{1, "fs2"}, {3, "1"}, {4, "0"}, {6, "1"}, {9, "12abc"}, {11, "abc"}})}
+            << QByteArray()
+            << QStringList{"hooks.st3:11: Color (red): \"12abc\" is read only in part, as 12",
+                           "hooks.st3:13: Color (blue): \"abc\" is not a number and reads as 0"};
+        QTest::newRow("bait number with a comma")
+            << Category::Baits << QByteArray()
+            << Records{record(Category::Baits,
+                              {{3, "1"}, {4, "1"}, {5, "1"}, {6, "1"}, {7, "1"}, {12, "1,5"}, {16, "1"}})}
+            << QByteArray() << QStringList{"baits.st3:14: weight in grams: \"1,5\" is read only in part, as 1"};
+        QTest::newRow("short file") << Category::Feeders << QByteArray("3")
+                                    << Records{record(Category::Feeders, {}), record(Category::Feeders, {})}
+                                    << QByteArray()
+                                    << QStringList{"feeders.st3:1: declares 3 records of 8 columns (24 cell lines), "
+                                                   "but the file ends after 16 cell lines: 2 records"};
+        QTest::newRow("lines left over") << Category::Feeders << QByteArray("1")
+                                         << Records{record(Category::Feeders, {{0, "a"}}),
+                                                    record(Category::Feeders, {{0, "b"}, {7, "z"}})}
+                                         << QByteArray()
+                                         << QStringList{"feeders.st3:1: declares 1 record of 8 columns (8 cell "
+                                                        "lines), but 16 cell lines follow: 2 records; the lines "
+                                                        "after line 9 are not read",
+                                                        // Read with one record, the second name is the picture.
+                                                        "feeders.st3:3: Picture: \"b\" is not a picture the "
+                                                        "pages show (.jpg, .jpeg, .bmp, .ico, .emf, .wmf)"};
+        QTest::newRow("empty lines at the end are no records")
+            << Category::Feeders << QByteArray() << Records{record(Category::Feeders, {{0, "a"}})}
+            << QByteArray("\r\n\r\n") << QStringList{};
+        QTest::newRow("no records declared, lines given")
+            << Category::Feeders << QByteArray("-3") << Records{record(Category::Feeders, {{0, "a"}, {7, "z"}})}
+            << QByteArray()
+            << QStringList{"feeders.st3:1: declares -3 records of 8 columns (0 cell lines), but 8 cell lines "
+                           "follow: 1 record; the lines after line 9 are not read"};
+    }
+    void problems() {
+        QFETCH(Category, category);
+        QFETCH(QByteArray, countLine);
+        QFETCH(Records, records);
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, problems);
+        Tables tables;
+        tables.writeEmpty();
+        tables.write(Category::Hooks,
+                     {record(Category::Hooks, {{0, "Hook"}, {1, "fs2"}, {3, "1"}, {4, "0"}, {6, "1"}})});
+        tables.writeGameFile(QStringLiteral("graphics/lures/spin.jpg"));
+        if (category != Category::Hooks) {
+            tables.write(category, records, countLine, after);
+        } else {
+            tables.write(category, records);
+        }
+        const Run run = check(tables);
+        QVERIFY2(problemsOf(run, tables) == problems, qPrintable(problemsOf(run, tables).join(u'\n')));
+        QCOMPARE(run.status, problems.isEmpty() ? 0 : 1);
+    }
+
+    void loadErrorsAndExitStatus() {
+        Tables tables;
+        tables.writeEmpty();
+        QFile::remove(QDir(tables.dir()).filePath(QStringLiteral("reels.st3")));
+        tables.writeFile(QStringLiteral("rods.st3"), "12abc\r\n");
+        Run run = check(tables);
+        QCOMPARE(problemsOf(run, tables),
+                 (QStringList{"reels.st3: File not found.", "rods.st3: Invalid numeric input."}));
+        QCOMPARE(run.status, 1);
+
+        Tables none;
+        run = check(none);
+        QCOMPARE(problemsOf(run, none).size(), CategoryCount);
+        QCOMPARE(run.status, 2);
+    }
+
+    void withoutGameFolderPicturesAreNotChecked() {
+        Tables tables;
+        tables.writeEmpty();
+        tables.write(Category::Rods, {record(Category::Rods, {{0, "Rod"}, {1, "1"}, {12, "0"}, {13, "gone.jpg"}})});
+        const Run run = check(tables, false);
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains(QStringLiteral("pictures not checked")), qPrintable(run.err));
+    }
+
+    void checkAsJson() {
+        Tables tables;
+        tables.writeEmpty();
+        tables.write(Category::Rods, {record(Category::Rods, {{0, "Rod"}, {1, "8"}, {12, "0"}})});
+        QFile::remove(QDir(tables.dir()).filePath(QStringLiteral("gbaits.st3")));
+        const Run run = check(tables, true, OutputFormat::Json);
+        QJsonParseError error;
+        const QJsonArray problems = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(problems.size(), 2);
+        QCOMPARE(problems[0].toObject()["line"].toInt(), 3);
+        QVERIFY(problems[0].toObject()["message"].toString().startsWith(QStringLiteral("Rod type: code \"8\"")));
+        QVERIFY(problems[1].toObject()["line"].isNull());
+        QCOMPARE(problems[1].toObject()["message"].toString(), QStringLiteral("File not found."));
+
+        Tables clean;
+        clean.writeEmpty();
+        QCOMPARE(check(clean, true, OutputFormat::Json).out, QStringLiteral("[]\n"));
+    }
+
+    // The program as a user starts it: from another folder, and with no display at all.
+    void programFromTheShell_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage:"
+                              << "";
+        QTest::newRow("export help") << QStringList{"export", "--help"} << 0 << "CATEGORY"
+                                     << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "brenk-rudida 3.0"
+                                 << "";
+        QTest::newRow("bad option") << QStringList{"--frob"} << 2 << ""
+                                    << "brenk-rudida: Unknown option 'frob'.\nTry 'brenk-rudida --help'";
+        QTest::newRow("missing folder") << QStringList{"no/such/folder"} << 2 << ""
+                                        << "brenk-rudida: no such folder: no/such/folder";
+        QTest::newRow("export from a relative folder")
+            << QStringList{"export", "rods", "--tables", "tables"} << 0 << "Name,Rod type,length"
+            << "";
+        QTest::newRow("export of a missing table") << QStringList{"export", "rods", "--tables", "game"} << 2 << ""
+                                                   << "brenk-rudida: game/rods.st3: File not found.";
+        QTest::newRow("check of a missing folder") << QStringList{"check", "--tables", "nowhere"} << 2 << ""
+                                                   << "brenk-rudida: no such folder: nowhere";
+    }
+    void programFromTheShell() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        Tables tables;
+        tables.writeEmpty();
+        tables.write(Category::Rods, {record(Category::Rods, {{0, "Rod"}, {1, "1"}, {12, "0"}})});
+        QProcess program;
+        program.setWorkingDirectory(QFileInfo(tables.dir()).path());
+        // No display: what needs none must not ask for one.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(BRENK_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString shownOut = QString::fromUtf8(program.readAllStandardOutput());
+        const QString shownErr = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(shownOut.contains(out) && shownErr.contains(err), qPrintable(shownOut + u'|' + shownErr));
+        QCOMPARE(program.exitCode(), status);
+    }
+
+    void folderBecomesTheWorkingFolder() {
+        Tables tables;
+        const QString before = QDir::currentPath();
+        QVERIFY(enterTablesFolder(QStringLiteral("no/such/folder")).contains(QStringLiteral("no such folder")));
+        QCOMPARE(QDir::currentPath(), before);
+        QVERIFY(enterTablesFolder(QString()).isEmpty());
+        QCOMPARE(QDir::currentPath(), before);
+        QVERIFY(enterTablesFolder(tables.dir()).isEmpty());
+        QCOMPARE(QDir::currentPath(), QDir(tables.dir()).canonicalPath());
+        QDir::setCurrent(before);
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
