@@ -12,8 +12,10 @@
 
 int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
-    application.setApplicationName(QString::fromLatin1(BuildConfig::ApplicationTitle));
-    application.setApplicationDisplayName(QString::fromLatin1(BuildConfig::ApplicationTitle));
+    // The application id names the window class (WM_CLASS) that desktops match with the desktop
+    // entry. No display name is set: Qt would append it to every window's caption.
+    application.setApplicationName(QString::fromLatin1(BuildConfig::ApplicationId));
+    application.setApplicationVersion(QString::fromLatin1(BuildConfig::Version));
     application.setDesktopFileName(QString::fromLatin1(BuildConfig::ApplicationId));
     application.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(BuildConfig::ApplicationId)));
 
