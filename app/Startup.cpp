@@ -30,7 +30,7 @@ int runProgram(int argc, char** argv) {
     QtUrlOpener urlOpener;
     TForm1 mainWindow({&messageBox, &folderChooser, &urlOpener}, currentProgramDir());
 
-    TForm3 about;
+    TForm3 about(&mainWindow);
     mainWindow.setAboutWindow(&about);
 
     splash->hide();
