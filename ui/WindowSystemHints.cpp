@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <cstdint>
@@ -90,7 +91,22 @@ void markOrdinaryWindow(QWidget& window) {
     xcb_flush(x11->connection);
 }
 
+bool isViewable(QWidget& window) {
+    const auto x11 = x11Window(window);
+    if (!x11) {
+        return window.windowHandle() && window.windowHandle()->isExposed();
+    }
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(x11->connection, x11->id);
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+        xcb_get_window_attributes_reply(x11->connection, cookie, nullptr), &std::free);
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 #else
+
+bool isViewable(QWidget& window) {
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
 
 void showNoCaption(QWidget&) {}
 void showBareDialogFrame(QWidget&) {}
