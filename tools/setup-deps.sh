@@ -8,7 +8,7 @@ packages=(
     libjpeg62-turbo-dev libjpeg-turbo-progs
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth openbox python3-xlib
     desktop-file-utils appstream
 )
 
