@@ -10,6 +10,11 @@ test -x "$prefix/bin/brenk-rudida"
 test -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 test -f "$prefix/share/icons/hicolor/48x48/apps/$id.png"
 test -f "$prefix/share/brenk-rudida/tables/lures.st3"
-desktop-file-validate "$prefix/share/applications/$id.desktop"
+# desktop-file-validate exits with 0 after hints and warnings: any word from it is a fault here.
+report=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 2>&1)
+if [ -n "$report" ]; then
+    echo "$report"
+    exit 1
+fi
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 echo "install check passed"
