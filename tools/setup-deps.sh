@@ -9,7 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox python3-xlib
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()
