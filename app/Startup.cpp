@@ -4,31 +4,52 @@
 #include "app/core/GameFolder.h"
 #include "ui/Luref.h"
 #include "ui/Unit3.h"
+#include "ui/WindowSystemHints.h"
 #include "ui/zast2.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QIcon>
+#include <QTimer>
 #include <memory>
+
+namespace {
+
+// Shows the splash and has it painted before the loading keeps the event loop away. Under a
+// window manager the window reaches the screen only after a round trip through the manager, and
+// a paint before that is lost: wait until it is viewable, a moment at most, without user input.
+void showPainted(QWidget& splash) {
+    splash.show();
+    const QDeadlineTimer deadline(2000);
+    QTimer wakeUp; // so that the wait below looks at the deadline even when no event comes
+    wakeUp.start(20);
+    while (!WindowSystemHints::isViewable(splash) && !deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash.repaint();
+}
+
+} // namespace
 
 int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
-    application.setApplicationName(QString::fromLatin1(BuildConfig::ApplicationTitle));
-    application.setApplicationDisplayName(QString::fromLatin1(BuildConfig::ApplicationTitle));
+    // The application id names the window class (WM_CLASS) that desktops match with the desktop
+    // entry. No display name is set: Qt would append it to every window's caption.
+    application.setApplicationName(QString::fromLatin1(BuildConfig::ApplicationId));
+    application.setApplicationVersion(QString::fromLatin1(BuildConfig::Version));
     application.setDesktopFileName(QString::fromLatin1(BuildConfig::ApplicationId));
     application.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(BuildConfig::ApplicationId)));
 
     auto splash = std::make_unique<TForm2>();
-    splash->show();
-    // Paint the splash at once: the loading below keeps the event loop away.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    splash->repaint();
+    showPainted(*splash);
 
     QtMessageBox messageBox;
     QtFolderChooser folderChooser;
     QtUrlOpener urlOpener;
     TForm1 mainWindow({&messageBox, &folderChooser, &urlOpener}, currentProgramDir());
 
-    TForm3 about;
+    TForm3 about(&mainWindow);
     mainWindow.setAboutWindow(&about);
 
     splash->hide();

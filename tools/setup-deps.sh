@@ -4,12 +4,12 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins libxcb1-dev
     libjpeg62-turbo-dev libjpeg-turbo-progs
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth
-    desktop-file-utils appstream
+    xvfb xauth openbox python3-xlib
+    desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()

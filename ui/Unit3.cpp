@@ -1,5 +1,7 @@
 #include "ui/Unit3.h"
 
+#include "ui/WindowSystemHints.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -22,8 +24,11 @@ const char* const aboutLines[] = {
 };
 } // namespace
 
-TForm3::TForm3(QWidget* parent)
-    : QDialog(parent, Qt::Window) {
+// A dialog for Qt, so that window systems keep it above its owner, yet with every title-bar control
+// of an ordinary window.
+TForm3::TForm3(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                         Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("About Brenk Rudida"));
     setModal(true);
@@ -48,4 +53,9 @@ TForm3::TForm3(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo1);
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    WindowSystemHints::markOrdinaryWindow(*this);
+    QDialog::showEvent(event);
 }

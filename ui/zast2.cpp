@@ -3,9 +3,10 @@
 #include "pages/TLabel.h"
 #include "pages/categories/Colour.h"
 #include "ui/Fonts.h"
+#include "ui/WindowSystemHints.h"
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString());
@@ -34,4 +35,9 @@ TForm2::TForm2(QWidget* parent)
     wait->setAutoSize(false);
     wait->setGeometry(143, 109, 123, 20);
     wait->setText(QStringLiteral("Wait... Loading"));
+
+    // The flags above leave out the title bar and its buttons; the window manager still has to
+    // be told to keep a frame and to show no caption.
+    WindowSystemHints::showBareDialogFrame(*this);
+    WindowSystemHints::showNoCaption(*this);
 }
