@@ -1,18 +1,23 @@
-// Loads a generated table of about 200 MB and prints the loader's time beside
-// the floor (reading the same file whole into a fresh buffer) and its peak memory.
+// Builds a Lures table of about 200 MB and prints, each beside its floor: the loader's time
+// against reading the file whole into a fresh buffer, and its peak memory against the file's
+// size; then the command line's export and check of the same table against the loader. Each is
+// measured in a process of its own, so that each peak is its own.
+#include "app/commands/Commands.h"
+#include "pages/categories/Categories.h"
 #include "tables/TableLoader.h"
 
+#include <QDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int columns = 53;
 
 double seconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -24,10 +29,31 @@ long peakResidentKilobytes() {
     return usage.ru_maxrss;
 }
 
-std::string writeTable(const std::string& path, std::size_t targetBytes) {
-    // Short cells: a name, small numbers, a picture file name.
-    const std::size_t bytesPerRow = columns * 5;
-    const std::size_t rows = targetBytes / bytesPerRow;
+// A cell of a lure that every rule reads whole: listed codes, whole numbers, plain text.
+std::string lureCell(int column, std::size_t row) {
+    switch (column) {
+    case 0:
+        return "Lure " + std::to_string(row);
+    case 1:
+        return std::to_string(row % 3 + 1);
+    case 3:
+        return "Roach";
+    case 5:
+        return "fs2";
+    case 50:
+        return "Harbour Tackle";
+    case 51:
+        return "Base Set";
+    case 52:
+        return "lure" + std::to_string(row % 40) + ".jpg";
+    default:
+        return std::to_string((row * 7 + std::size_t(column)) % 256);
+    }
+}
+
+std::size_t writeLures(const std::string& path, std::size_t targetBytes) {
+    const int columns = describe(Category::Lures).columns;
+    const std::size_t rows = targetBytes / (std::size_t(columns) * 5);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         std::perror("fopen");
@@ -37,7 +63,7 @@ std::string writeTable(const std::string& path, std::size_t targetBytes) {
     std::string chunk;
     for (int column = 0; column < columns; ++column) {
         for (std::size_t row = 0; row < rows; ++row) {
-            chunk += column == 0 ? "L" + std::to_string(row % 1000) : std::to_string((row * 7 + column) % 256);
+            chunk += lureCell(column, row);
             chunk += "\r\n";
             if (chunk.size() > (1u << 20)) {
                 std::fwrite(chunk.data(), 1, chunk.size(), file);
@@ -47,7 +73,25 @@ std::string writeTable(const std::string& path, std::size_t targetBytes) {
     }
     std::fwrite(chunk.data(), 1, chunk.size(), file);
     std::fclose(file);
-    return path;
+    return rows;
+}
+
+// The other nine tables: a hook whose REF code the lures name, and no other records.
+void writeOtherTables(const std::string& folder) {
+    for (Category category : pageOrder()) {
+        const CategoryDescription& description = describe(category);
+        if (category == Category::Lures) {
+            continue;
+        }
+        std::string bytes = "0\r\n";
+        if (category == Category::Hooks) {
+            bytes = "1\r\nHook\r\nfs2\r\n10\r\n1\r\n0\r\n1\r\n1\r\n10\r\n2\r\n0\r\n0\r\n0\r\n\r\n\r\n\r\n";
+        }
+        const std::string path = folder + "/" + std::string(description.tableFile);
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
 }
 
 std::size_t readWhole(const std::string& path) {
@@ -68,8 +112,7 @@ std::size_t readWhole(const std::string& path) {
     return filled;
 }
 
-// Reads the file through a small buffer, so that it comes from the page cache
-// afterwards without raising this process's peak memory.
+// Reads the file through a small buffer, so that it comes from the page cache afterwards.
 std::size_t warmPageCache(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     static char chunk[1 << 16];
@@ -81,32 +124,100 @@ std::size_t warmPageCache(const std::string& path) {
     return total;
 }
 
+// One measured operation, in this process: prints its seconds and the kilobytes its peak rose by.
+int measure(const std::string& operation, const std::string& folder) {
+    const std::string lures = folder + "/lures.st3";
+    const long baseline = peakResidentKilobytes();
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t written = 0;
+    const CommandOutput discard{[&](std::string_view text) { written += text.size(); }, [](std::string_view) {}};
+    Command command;
+    command.tablesDir = QString::fromStdString(folder);
+    const QString noProgramDir = QString::fromStdString(folder + "/no-program/");
+    if (operation == "--read") {
+        readWhole(lures);
+    } else if (operation == "--load") {
+        CategoryTable table;
+        std::int32_t count = 0;
+        TableLoader::LoadCategoryTable(lures, describe(Category::Lures).columns, table, count);
+    } else if (operation == "--export") {
+        command.kind = CommandKind::Export;
+        command.category = &describe(Category::Lures);
+        command.format = OutputFormat::Csv;
+        runExport(command, noProgramDir, discard);
+    } else if (operation == "--check") {
+        command.kind = CommandKind::Check;
+        runCheck(command, noProgramDir, discard);
+    }
+    const double elapsed = seconds(std::chrono::steady_clock::now() - start);
+    std::printf("%.6f %ld %zu\n", elapsed, peakResidentKilobytes() - baseline, written);
+    return 0;
+}
+
+struct Measured {
+    double seconds = 0;
+    double peakBytes = 0;
+    std::size_t written = 0;
+};
+
+Measured run(const char* self, const char* operation, const std::string& folder) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::execl(self, self, operation, folder.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(pipeEnds[1]);
+    char text[256] = {};
+    const ssize_t got = ::read(pipeEnds[0], text, sizeof text - 1);
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    Measured measured;
+    long kilobytes = 0;
+    if (got <= 0 || std::sscanf(text, "%lf %ld %zu", &measured.seconds, &kilobytes, &measured.written) != 3) {
+        std::fprintf(stderr, "%s failed\n", operation);
+        std::exit(1);
+    }
+    measured.peakBytes = double(kilobytes) * 1024.0;
+    return measured;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200;
-    const std::string path = "/tmp/brenk-bench-table-" + std::to_string(::getpid()) + ".st3";
-    writeTable(path, megabytes << 20);
-    const std::size_t fileSize = warmPageCache(path);
-
-    const long baseline = peakResidentKilobytes();
-    const auto loadStart = std::chrono::steady_clock::now();
-    {
-        CategoryTable table;
-        std::int32_t count = 0;
-        TableLoader::LoadCategoryTable(path, columns, table, count);
-        const double loadTime = seconds(std::chrono::steady_clock::now() - loadStart);
-        const double peak = double(peakResidentKilobytes() - baseline) * 1024.0 / double(fileSize);
-
-        const auto floorStart = std::chrono::steady_clock::now();
-        readWhole(path);
-        const double floorTime = seconds(std::chrono::steady_clock::now() - floorStart);
-
-        std::printf("table file: %.1f MB, %d records, %d columns\n", double(fileSize) / 1e6, count, columns);
-        std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 2.5 x)\n", loadTime * 1e3,
-                    floorTime * 1e3, loadTime / floorTime);
-        std::printf("loader peak memory: %.2f x the file size (goal <= 1.7 x)\n", peak);
+    if (argc > 2 && argv[1][0] == '-' && argv[1][1] == '-') {
+        return measure(argv[1], argv[2]);
     }
-    std::remove(path.c_str());
+    const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200;
+    const std::string folder = "/tmp/brenk-bench-tables-" + std::to_string(::getpid());
+    QDir().mkpath(QString::fromStdString(folder));
+    const std::size_t records = writeLures(folder + "/lures.st3", megabytes << 20);
+    writeOtherTables(folder);
+    const std::size_t fileSize = warmPageCache(folder + "/lures.st3");
+
+    const Measured floor = run(argv[0], "--read", folder);
+    const Measured load = run(argv[0], "--load", folder);
+    const Measured exported = run(argv[0], "--export", folder);
+    const Measured checked = run(argv[0], "--check", folder);
+
+    std::printf("table file: %.1f MB of lures, %zu records, %d columns\n", double(fileSize) / 1e6, records,
+                describe(Category::Lures).columns);
+    std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 2.5 x)\n",
+                load.seconds * 1e3, floor.seconds * 1e3, load.seconds / floor.seconds);
+    std::printf("loader peak memory: %.2f x the file size (goal <= 1.7 x)\n", load.peakBytes / double(fileSize));
+    std::printf("export (CSV, %.1f MB written): %.1f ms, %.2f x the loader (goal <= 2 x); peak memory %.2f x the "
+                "loader's (goal <= 1.2 x)\n",
+                double(exported.written) / 1e6, exported.seconds * 1e3, exported.seconds / load.seconds,
+                exported.peakBytes / load.peakBytes);
+    std::printf("check (%zu bytes reported): %.1f ms, %.2f x the loader (goal <= 2 x); peak memory %.2f x the "
+                "loader's (goal <= 1.2 x)\n",
+                checked.written, checked.seconds * 1e3, checked.seconds / load.seconds,
+                checked.peakBytes / load.peakBytes);
+    QDir(QString::fromStdString(folder)).removeRecursively();
     return 0;
 }

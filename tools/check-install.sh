@@ -51,6 +51,7 @@ check_install() {
     icon=$(entry_value "$entry" Icon)
     [ -f "$root$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named '$icon'"
     [ -f "$root$prefix/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no 48x48 icon named '$icon'"
+    [ -f "$root$prefix/share/man/man1/brenk-rudida.1" ] || fail "no manual page"
 
     # desktop-file-validate exits with 0 after hints and warnings: any word from it is a fault here.
     local report

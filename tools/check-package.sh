@@ -32,7 +32,8 @@ for file in usr/bin/brenk-rudida \
     usr/share/brenk-rudida/tables/lures.st3 \
     usr/share/brenk-rudida/sample-game/fishsim2.exe \
     usr/share/doc/brenk-rudida/copyright \
-    usr/share/doc/brenk-rudida/changelog.gz; do
+    usr/share/doc/brenk-rudida/changelog.gz \
+    usr/share/man/man1/brenk-rudida.1.gz; do
     grep -q " \./$file\$" "$scratch/contents" || fail "no /$file in the package"
 done
 
