@@ -1,5 +1,8 @@
-// Prints the program's start-up time to its first paint beside a bare Qt
-// window's, and the time of a page fill with its paint, for every page.
+// Prints, each beside its floor: the program's start-up to its first paint against a bare Qt
+// window's, both as whole processes; the start-up with a 200 MB Lures table against reading that
+// file; the program's peak memory against the bare window's; and, for every page, a fill with
+// its paint against a frame.
+#include "LureTable.h"
 #include "app/core/GameFolder.h"
 #include "ui/Luref.h"
 #include "ui/zast2.h"
@@ -8,15 +11,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTabWidget>
-#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-// Waits until `window` has painted once and returns the nanoseconds since `clock` started.
-qint64 untilFirstPaint(QWidget& window, const QElapsedTimer& clock) {
+// Shows `window` and returns at its first paint.
+void untilFirstPaint(QWidget& window) {
     struct PaintWatcher : QObject {
         bool painted = false;
         bool eventFilter(QObject*, QEvent* event) override {
@@ -31,9 +41,7 @@ qint64 untilFirstPaint(QWidget& window, const QElapsedTimer& clock) {
     while (!watcher.painted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    const qint64 elapsed = clock.nsecsElapsed();
     window.removeEventFilter(&watcher);
-    return elapsed;
 }
 
 // Answers nothing: the benchmark never shows dialogs.
@@ -45,22 +53,9 @@ struct SilentServices : MessageBoxService, FolderChooser, UrlOpener {
     void openUrl(const QString&) override {}
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Runs as a child process: starts a bare window or the whole program and exits at its first paint.
-int startAndExitAtFirstPaint(int argc, char** argv, bool wholeProgram) {
+// Runs as a child process: starts the program as start-up does and exits at its first paint.
+int startProgramAndExitAtFirstPaint(int argc, char** argv) {
     QApplication application(argc, argv);
-    QElapsedTimer clock;
-    clock.start();
-    if (!wholeProgram) {
-        QWidget window;
-        window.resize(683, 435);
-        untilFirstPaint(window, clock);
-        return 0;
-    }
     SilentServices services;
     auto splash = std::make_unique<TForm2>();
     splash->show();
@@ -68,53 +63,68 @@ int startAndExitAtFirstPaint(int argc, char** argv, bool wholeProgram) {
     splash->repaint();
     TForm1 window({&services, &services, &services}, currentProgramDir());
     splash.reset();
-    untilFirstPaint(window, clock);
+    untilFirstPaint(window);
     return 0;
 }
 
-double startUpMilliseconds(const QString& mode, const QString& workingDir) {
+struct ProcessRun {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+};
+
+// Runs a whole process to its end, in `workingDir`.
+ProcessRun runProcess(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingDir) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const std::string previous = QDir::currentPath().toStdString();
+    ::chdir(workingDir.c_str());
     QElapsedTimer clock;
     clock.start();
-    QProcess child;
-    child.setWorkingDirectory(workingDir);
-    child.start(QCoreApplication::applicationFilePath(), {mode});
-    child.waitForFinished(-1);
+    pid_t child = 0;
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    ProcessRun run{double(clock.nsecsElapsed()) / 1e6, double(usage.ru_maxrss) / 1024.0};
+    ::chdir(previous.c_str());
+    return run;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double readWholeMilliseconds(const std::string& path) {
+    QElapsedTimer clock;
+    clock.start();
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::string buffer(std::size_t(::lseek(fd, 0, SEEK_END)), '\0');
+    ::lseek(fd, 0, SEEK_SET);
+    std::size_t filled = 0;
+    for (ssize_t got;
+         filled < buffer.size() && (got = ::read(fd, buffer.data() + filled, buffer.size() - filled)) > 0;) {
+        filled += std::size_t(got);
+    }
+    ::close(fd);
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-} // namespace
+void copyTables(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files)) {
+        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+    }
+}
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (argc > 1 && (qstrcmp(argv[1], "--bare") == 0 || qstrcmp(argv[1], "--program") == 0)) {
-        return startAndExitAtFirstPaint(argc, argv, qstrcmp(argv[1], "--program") == 0);
-    }
-    QApplication application(argc, argv);
-    const QString sample = QStringLiteral(BRENK_SAMPLE_DIR);
-    const QString tables = QDir(sample).filePath(QStringLiteral("tables"));
-    // The program child reads its settings file beside this executable.
-    const QString settingsPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fsinfo.ini"));
-    if (!QFile::exists(settingsPath)) {
-        QFile settings(settingsPath);
-        settings.open(QIODevice::WriteOnly);
-        settings.write("[app]\r\nfs2path=" + QDir(sample).filePath(QStringLiteral("game")).toUtf8() + "\r\n");
-    }
-
-    constexpr int runs = 11;
-    std::vector<double> bare;
-    std::vector<double> program;
-    for (int run = 0; run < runs; ++run) {
-        bare.push_back(startUpMilliseconds(QStringLiteral("--bare"), tables));
-        program.push_back(startUpMilliseconds(QStringLiteral("--program"), tables));
-    }
-    const double bareMs = median(bare);
-    const double programMs = median(program);
-    std::printf("start-up to first paint, whole process (median of %d, offscreen): program %.1f ms, "
-                "bare Qt window %.1f ms, ratio %.2f x (goal <= 1.8 x)\n",
-                runs, programMs, bareMs, programMs / bareMs);
-
+void printPageFills(const QString& tables) {
     QDir::setCurrent(tables);
     SilentServices services;
     TForm1 window({&services, &services, &services}, currentProgramDir());
@@ -122,10 +132,8 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     constexpr int fills = 200;
     std::printf("page fill with its paint (mean of %d fills; a frame is 16.7 ms; goal <= 1.5 ms):\n", fills);
-    for (int i = 0; i < CategoryCount; ++i) {
-        const auto category = Category(i);
-        CategoryPage* page = window.page(category);
-        window.PageControl1->setCurrentWidget(page);
+    for (Category category : pageOrder()) {
+        window.PageControl1->setCurrentWidget(window.page(category));
         QCoreApplication::processEvents();
         TStringGrid* list = window.list(category);
         const int rows = std::max(1, std::min(list->RowCount(), 20));
@@ -146,5 +154,66 @@ int main(int argc, char** argv) {
                     qPrintable(qtText(describe(category).tabCaption)), fillMicroseconds + paintMicroseconds,
                     fillMicroseconds, paintMicroseconds);
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (argc > 1 && qstrcmp(argv[1], "--program") == 0) {
+        return startProgramAndExitAtFirstPaint(argc, argv);
+    }
+    QApplication application(argc, argv);
+    const QString sample = QStringLiteral(BRENK_SAMPLE_DIR);
+    const QString tables = QDir(sample).filePath(QStringLiteral("tables"));
+    // The program child reads its settings file beside this executable.
+    const QString settingsPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fsinfo.ini"));
+    if (!QFile::exists(settingsPath)) {
+        QFile settings(settingsPath);
+        settings.open(QIODevice::WriteOnly);
+        settings.write("[app]\r\nfs2path=" + QDir(sample).filePath(QStringLiteral("game")).toUtf8() + "\r\n");
+    }
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+
+    // Interleaved, so that a slower moment of a shared machine falls on both.
+    constexpr int pairs = 15;
+    std::vector<double> bareTimes, programTimes, bareMemory, programMemory;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const ProcessRun bare = runProcess(BRENK_BARE_WINDOW, {}, tables.toStdString());
+        const ProcessRun program = runProcess(self, {"--program"}, tables.toStdString());
+        bareTimes.push_back(bare.milliseconds);
+        programTimes.push_back(program.milliseconds);
+        bareMemory.push_back(bare.peakMegabytes);
+        programMemory.push_back(program.peakMegabytes);
+    }
+    std::printf("start-up to first paint, whole process (medians of %d interleaved pairs, offscreen): program %.1f ms, "
+                "bare Qt window %.1f ms, ratio %.2f x (goal <= 1.8 x)\n",
+                pairs, median(programTimes), median(bareTimes), median(programTimes) / median(bareTimes));
+    std::printf("peak memory with the sample tables: program %.1f MiB, bare Qt window %.1f MiB, ratio %.2f x "
+                "(goal <= 1.4 x)\n",
+                median(programMemory), median(bareMemory), median(programMemory) / median(bareMemory));
+
+    // The same start-up with a 200 MB Lures table in place of the sample one.
+    const QString bigTables = QDir::temp().filePath(QStringLiteral("brenk-bench-startup-%1").arg(::getpid()));
+    copyTables(tables, bigTables);
+    const std::string bigLures = QDir(bigTables).filePath(QStringLiteral("lures.st3")).toStdString();
+    QFile::remove(QString::fromStdString(bigLures));
+    writeLureTable(bigLures, std::size_t(200) << 20);
+    std::vector<double> big, small, floor;
+    for (int run = 0; run < 5; ++run) {
+        floor.push_back(readWholeMilliseconds(bigLures));
+        big.push_back(runProcess(self, {"--program"}, bigTables.toStdString()).milliseconds);
+        small.push_back(runProcess(self, {"--program"}, tables.toStdString()).milliseconds);
+    }
+    const double extra = median(big) - median(small);
+    std::printf("start-up with a %.0f MB lures.st3: %.1f ms, %.1f ms more than with the sample; reading the file "
+                "whole: %.1f ms; ratio %.2f x (goal <= 2.5 x)\n",
+                double(QFileInfo(QString::fromStdString(bigLures)).size()) / 1e6, median(big), extra, median(floor),
+                extra / median(floor));
+    QDir(bigTables).removeRecursively();
+
+    printPageFills(tables);
     return 0;
 }

@@ -2,6 +2,7 @@
 // against reading the file whole into a fresh buffer, and its peak memory against the file's
 // size; then the command line's export and check of the same table against the loader. Each is
 // measured in a process of its own, so that each peak is its own.
+#include "LureTable.h"
 #include "app/commands/Commands.h"
 #include "pages/categories/Categories.h"
 #include "tables/TableLoader.h"
@@ -27,53 +28,6 @@ long peakResidentKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-// A cell of a lure that every rule reads whole: listed codes, whole numbers, plain text.
-std::string lureCell(int column, std::size_t row) {
-    switch (column) {
-    case 0:
-        return "Lure " + std::to_string(row);
-    case 1:
-        return std::to_string(row % 3 + 1);
-    case 3:
-        return "Roach";
-    case 5:
-        return "fs2";
-    case 50:
-        return "Harbour Tackle";
-    case 51:
-        return "Base Set";
-    case 52:
-        return "lure" + std::to_string(row % 40) + ".jpg";
-    default:
-        return std::to_string((row * 7 + std::size_t(column)) % 256);
-    }
-}
-
-std::size_t writeLures(const std::string& path, std::size_t targetBytes) {
-    const int columns = describe(Category::Lures).columns;
-    const std::size_t rows = targetBytes / (std::size_t(columns) * 5);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::perror("fopen");
-        std::exit(1);
-    }
-    std::fprintf(file, "%zu\r\n", rows);
-    std::string chunk;
-    for (int column = 0; column < columns; ++column) {
-        for (std::size_t row = 0; row < rows; ++row) {
-            chunk += lureCell(column, row);
-            chunk += "\r\n";
-            if (chunk.size() > (1u << 20)) {
-                std::fwrite(chunk.data(), 1, chunk.size(), file);
-                chunk.clear();
-            }
-        }
-    }
-    std::fwrite(chunk.data(), 1, chunk.size(), file);
-    std::fclose(file);
-    return rows;
 }
 
 // The other nine tables: a hook whose REF code the lures name, and no other records.
@@ -196,7 +150,7 @@ int main(int argc, char** argv) {
     const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200;
     const std::string folder = "/tmp/brenk-bench-tables-" + std::to_string(::getpid());
     QDir().mkpath(QString::fromStdString(folder));
-    const std::size_t records = writeLures(folder + "/lures.st3", megabytes << 20);
+    const std::size_t records = writeLureTable(folder + "/lures.st3", megabytes << 20);
     writeOtherTables(folder);
     const std::size_t fileSize = warmPageCache(folder + "/lures.st3");
 
@@ -207,8 +161,8 @@ int main(int argc, char** argv) {
 
     std::printf("table file: %.1f MB of lures, %zu records, %d columns\n", double(fileSize) / 1e6, records,
                 describe(Category::Lures).columns);
-    std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 2.5 x)\n",
-                load.seconds * 1e3, floor.seconds * 1e3, load.seconds / floor.seconds);
+    std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 2.5 x)\n", load.seconds * 1e3,
+                floor.seconds * 1e3, load.seconds / floor.seconds);
     std::printf("loader peak memory: %.2f x the file size (goal <= 1.7 x)\n", load.peakBytes / double(fileSize));
     std::printf("export (CSV, %.1f MB written): %.1f ms, %.2f x the loader (goal <= 2 x); peak memory %.2f x the "
                 "loader's (goal <= 1.2 x)\n",
