@@ -1,14 +1,18 @@
-// The floor of the start-up benchmark: a bare Qt window of the main window's size, which quits
-// at its first paint.
+// The floor of the start-up benchmark: a bare Qt window of the main window's size, which ends
+// its process as soon as it has painted once.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 
 class BareWindow : public QWidget {
 protected:
-    void paintEvent(QPaintEvent*) override { QTimer::singleShot(0, qApp, &QCoreApplication::quit); }
+    // Start-up ends here: what the process would do after it (tearing the window down) is not timed.
+    void paintEvent(QPaintEvent*) override {
+        QTimer::singleShot(0, [] { std::_Exit(0); });
+    }
 };
 
 } // namespace

@@ -64,7 +64,9 @@ int startProgramAndExitAtFirstPaint(int argc, char** argv) {
     TForm1 window({&services, &services, &services}, currentProgramDir());
     splash.reset();
     untilFirstPaint(window);
-    return 0;
+    // Start-up ends at the first paint: tearing the windows down is not part of it.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 struct ProcessRun {

@@ -34,10 +34,10 @@ TLabel* label(QWidget* parent, const LabelSpec& spec) {
         label->move(spec.at.x, spec.at.y);
     }
     label->setFontColour(toQColor(spec.colour));
-    label->setText(qtText(spec.text));
     if (spec.ampersands == Ampersands::AsTyped) {
         label->setShowAccelChar(false);
     }
+    label->setText(qtText(spec.text));
     return label;
 }
 

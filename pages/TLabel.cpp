@@ -4,6 +4,7 @@
 #include "tables/CellText.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 
 TLabel::TLabel(QWidget* parent)
@@ -69,9 +70,41 @@ int TLabel::textFlags() const {
     return m_showAccelChar ? flags | Qt::TextShowMnemonic : flags;
 }
 
+namespace {
+
+// A text as a label lays it out: in its font, with its flags.
+struct LaidOutText {
+    QFont font;
+    int flags;
+    QString text;
+    bool operator==(const LaidOutText&) const = default;
+};
+
+size_t qHash(const LaidOutText& key, size_t seed = 0) {
+    return qHashMulti(seed, key.font, key.flags, key.text);
+}
+
+// The widths of the texts laid out so far. Labels show the same texts over and over (the
+// placeholders, "100", units, the words of codes), and laying a text out is the costly part of
+// making and filling a page. Kept within bounds by starting afresh when it grows large.
+int textWidth(const QFont& font, int flags, const QString& text) {
+    static QHash<LaidOutText, int> widths;
+    LaidOutText key{font, flags, text};
+    if (const auto known = widths.constFind(key); known != widths.cend()) {
+        return *known;
+    }
+    if (widths.size() > 20000) {
+        widths.clear();
+    }
+    const int width = QFontMetrics(font).size(flags, text).width();
+    widths.insert(std::move(key), width);
+    return width;
+}
+
+} // namespace
+
 QSize TLabel::sizeHint() const {
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.size(textFlags(), m_text).width(), metrics.height()};
+    return {textWidth(font(), textFlags(), m_text), fontMetrics().height()};
 }
 
 void TLabel::adjustToText() {

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "pages/TLabel.h"
+#include "ui/Fonts.h"
 #include "ui/Unit3.h"
 
 #include <QApplication>
@@ -30,6 +31,35 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // The title's size is found from an estimate; it must be the size that trying every size
+    // from the largest down would find.
+    void titleSizeIsTheLargestThatFits_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("largest");
+        for (int width : {40, 120, 250, 331, 400, 2000}) {
+            for (int largest : {12, 45}) {
+                QTest::addRow("%d pixels, up to %d", width, largest) << width << largest;
+            }
+        }
+    }
+    void titleSizeIsTheLargestThatFits() {
+        QFETCH(int, width);
+        QFETCH(int, largest);
+        Fonts::registerSubstitutes();
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setBold(true);
+        font.setItalic(true);
+        const QString text = QStringLiteral("Brenk Rudida for FS2");
+        int expected = largest;
+        for (; expected > 6; --expected) {
+            font.setPixelSize(expected);
+            if (QFontMetrics(font).horizontalAdvance(text) <= width) {
+                break;
+            }
+        }
+        QCOMPARE(Fonts::pixelSizeToFit(font, text, width, largest), expected);
+    }
+
     void frameAndPages() {
         ProgramFixture fixture;
         fixture.writeEmptyTables();

@@ -1,7 +1,9 @@
 #include "ui/Fonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
 
 namespace Fonts {
 
@@ -24,13 +26,31 @@ QFont windowFont() {
 }
 
 int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize) {
-    for (; pixelSize > 6; --pixelSize) {
-        font.setPixelSize(pixelSize);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width) {
-            break;
+    // Each size tried loads a font of its own, the costliest step of start-up: the splash and the
+    // program page ask the same, and a text's width grows about in step with the size, so the
+    // search starts where the full size's width points and every answer is kept.
+    static QHash<QString, int> fitted;
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(font.key(), text).arg(width).arg(pixelSize);
+    if (const auto known = fitted.constFind(key); known != fitted.cend()) {
+        return *known;
+    }
+    const auto widthAt = [&](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).horizontalAdvance(text);
+    };
+    constexpr int smallest = 6;
+    int size = pixelSize;
+    if (const int full = widthAt(pixelSize); full > width && pixelSize > smallest) {
+        size = std::clamp(pixelSize * width / full, smallest + 1, pixelSize - 1);
+        while (size + 1 < pixelSize && widthAt(size + 1) <= width) {
+            ++size;
+        }
+        while (size > smallest && widthAt(size) > width) {
+            --size;
         }
     }
-    return pixelSize;
+    fitted.insert(key, size);
+    return size;
 }
 
 } // namespace Fonts
