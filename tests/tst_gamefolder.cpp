@@ -1,4 +1,5 @@
 // The game-folder step: reading, testing, asking for and storing the game folder.
+#include "HostileFiles.h"
 #include "app/core/AppError.h"
 #include "app/core/GameFolder.h"
 
@@ -233,12 +234,24 @@ void TestGameFolder::installedProgramKeepsSettingsInConfigFolder() {
 void TestGameFolder::writeFailureRaisesAppError_data() {
     QTest::addColumn<QString>("programFolder");
     QTest::addColumn<QString>("xdgConfigHome");
+    QTest::addColumn<QString>("hostileKind"); // what prog/fsinfo.ini is, when not a folder
     QTest::addColumn<QString>("iniFile");
     QTest::newRow("settings_file_is_a_folder") << "{tmp}/prog/"
                                                << ""
+                                               << ""
                                                << "{tmp}/prog/fsinfo.ini";
+    // Neither read (the default folder is used) nor replaced.
+    QTest::newRow("settings_file_is_a_fifo") << "{tmp}/prog/"
+                                             << ""
+                                             << "fifo"
+                                             << "{tmp}/prog/fsinfo.ini";
+    QTest::newRow("settings_file_links_to_a_device") << "{tmp}/prog/"
+                                                     << ""
+                                                     << "/dev/zero"
+                                                     << "{tmp}/prog/fsinfo.ini";
     QTest::newRow("config_folder_cannot_be_made") << "{tmp}/plain/bin/"
                                                   << "{tmp}/plain/cfg"
+                                                  << ""
                                                   << "{tmp}/plain/cfg/brenk-rudida/fsinfo.ini";
 }
 
@@ -248,9 +261,16 @@ void TestGameFolder::writeFailureRaisesAppError() {
 #endif
     QFETCH(QString, programFolder);
     QFETCH(QString, xdgConfigHome);
+    QFETCH(QString, hostileKind);
     QFETCH(QString, iniFile);
 
-    createLayout({DefaultGame + "/fishsim2.exe", "prog/fsinfo.ini/", "plain"});
+    createLayout({DefaultGame + "/fishsim2.exe", "plain"});
+    const QString besideProgram = m_dir->filePath("prog/fsinfo.ini");
+    if (hostileKind.isEmpty()) {
+        QVERIFY(QDir().mkpath(besideProgram));
+    } else {
+        QVERIFY(makeHostileFile(besideProgram, hostileKind));
+    }
     if (!xdgConfigHome.isEmpty()) {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(expand(xdgConfigHome)));
     }
@@ -266,6 +286,7 @@ void TestGameFolder::writeFailureRaisesAppError() {
     QCOMPARE(settled.IniFileName, expand(iniFile));
     QCOMPARE(settled.GameDir, expand("{tmp}/" + DefaultGame));
     QVERIFY(chooser.instructions.isEmpty());
+    QCOMPARE(QFileInfo(besideProgram).isFile(), false);
 }
 
 QTEST_APPLESS_MAIN(TestGameFolder)

@@ -1,4 +1,5 @@
 // Reading and in-place writing of the settings file.
+#include "HostileFiles.h"
 #include "app/core/AppError.h"
 #include "app/core/IniFile.h"
 
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +27,19 @@ void writeAll(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), content.size());
+}
+
+// What stands at `path`, without following a symlink: enough to tell whether it was replaced.
+QString entryKind(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return "symlink to " + info.symLinkTarget();
+    }
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return "nothing";
+    }
+    return S_ISFIFO(status.st_mode) ? "fifo" : S_ISDIR(status.st_mode) ? "folder" : "other";
 }
 
 // Caps the size of any file this process writes, so that a write fails even for root.
@@ -59,6 +74,7 @@ private slots:
 
     void readsValue_data();
     void readsValue();
+    void missingOrUnreadableFileGivesDefault_data();
     void missingOrUnreadableFileGivesDefault();
 
     void writesKeyKeepingOtherLines_data();
@@ -118,10 +134,24 @@ void TestIniFile::readsValue() {
     QCOMPARE(IniFile(path("fsinfo.ini")).readString("app", "fs2path", "<default>"), expected);
 }
 
+void TestIniFile::missingOrUnreadableFileGivesDefault_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("absent") << "absent";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("fifo_without_writer") << "fifo";
+    QTest::newRow("symlink_to_endless_zeros") << "/dev/zero";
+    QTest::newRow("symlink_to_random_bytes") << "/dev/urandom";
+}
+
 void TestIniFile::missingOrUnreadableFileGivesDefault() {
-    QCOMPARE(IniFile(path("absent.ini")).readString("app", "fs2path", "/default"), QString("/default"));
-    QVERIFY(QDir(m_dir->path()).mkdir("folder.ini"));
-    QCOMPARE(IniFile(path("folder.ini")).readString("app", "fs2path", "/default"), QString("/default"));
+    QFETCH(QString, kind);
+    const QString file = path("fsinfo.ini");
+    if (kind == u"folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir("fsinfo.ini"));
+    } else if (kind != u"absent") {
+        QVERIFY(makeHostileFile(file, kind));
+    }
+    QCOMPARE(IniFile(file).readString("app", "fs2path", "/default"), QString("/default"));
 }
 
 void TestIniFile::writesKeyKeepingOtherLines_data() {
@@ -168,24 +198,36 @@ void TestIniFile::writesKeyKeepingOtherLines() {
 
 void TestIniFile::writeFailureRaisesAppError_data() {
     QTest::addColumn<QString>("relativePath");
-    QTest::newRow("parent_is_a_file") << "plain/fsinfo.ini";
-    QTest::newRow("settings_path_is_a_folder") << "folder";
+    QTest::addColumn<QString>("hostileKind"); // empty: none
+    QTest::newRow("parent_is_a_file") << "plain/fsinfo.ini"
+                                      << "";
+    QTest::newRow("settings_path_is_a_folder") << "folder"
+                                               << "";
+    QTest::newRow("settings_path_is_a_fifo") << "fsinfo.ini"
+                                             << "fifo";
+    QTest::newRow("settings_path_links_to_a_device") << "fsinfo.ini"
+                                                     << "/dev/zero";
 }
 
 void TestIniFile::writeFailureRaisesAppError() {
     QFETCH(QString, relativePath);
+    QFETCH(QString, hostileKind);
 
     writeAll(path("plain"), "text");
     QVERIFY(QDir(m_dir->path()).mkdir("folder"));
     const QString file = path(relativePath);
+    if (!hostileKind.isEmpty()) {
+        QVERIFY(makeHostileFile(file, hostileKind));
+    }
+    const QString before = entryKind(file);
     try {
         IniFile(file).writeString("app", "fs2path", "/new");
         QFAIL("no error raised");
     } catch (const AppError& error) {
         QCOMPARE(QString::fromStdString(error.what()), "Unable to write to " + file);
     }
+    QCOMPARE(entryKind(file), before);
     QCOMPARE(readAll(path("plain")), QByteArray("text"));
-    QVERIFY(QFileInfo(path("folder")).isDir());
 }
 
 void TestIniFile::failedWriteKeepsOldFile_data() {

@@ -1,14 +1,18 @@
 #include "app/core/IniFile.h"
 
 #include "app/core/AppError.h"
+#include "app/core/RegularFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
+#include <limits>
 #include <utility>
 #include <vector>
 
 namespace {
+
+constexpr std::int64_t NoSizeLimit = std::numeric_limits<std::int64_t>::max();
 
 // One line of the content: its text runs from `start` to `end`, its line break up to `next`.
 struct Line {
@@ -160,30 +164,25 @@ IniFile::IniFile(QString fileName)
     : m_fileName(std::move(fileName)) {}
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> content = RegularFile(m_fileName).readAll(NoSizeLimit);
+    if (!content) {
         return defaultValue;
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return defaultValue;
-    }
-    return findValue(content, section, key).value_or(defaultValue);
+    return findValue(*content, section, key).value_or(defaultValue);
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) const {
     QByteArray oldContent;
-    QFile existing(m_fileName);
-    if (existing.exists()) {
-        // Whatever cannot be read could not be kept, so the file is not touched.
-        if (!existing.open(QIODevice::ReadOnly)) {
+    RegularFile existing(m_fileName);
+    if (existing.isOpen()) {
+        const std::optional<QByteArray> content = existing.readAll(NoSizeLimit);
+        if (!content) {
             failWriting(m_fileName);
         }
-        oldContent = existing.readAll();
-        if (existing.error() != QFileDevice::NoError) {
-            failWriting(m_fileName);
-        }
-        existing.close();
+        oldContent = *content;
+    } else if (existing.error() != ENOENT) {
+        // Whatever cannot be read could not be kept, and a FIFO or device is no settings file to replace.
+        failWriting(m_fileName);
     }
     const std::optional<QByteArray> newContent = withValue(oldContent, section, key, value);
     if (!newContent) {
