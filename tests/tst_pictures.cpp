@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "pages/pictures/PictureLoader.h"
 
 #include <QBuffer>
@@ -273,6 +274,8 @@ private slots:
     void jpegWithTooManyScansFails();
     void rejectedFiles_data();
     void rejectedFiles();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void bitmapLoads_data();
     void bitmapLoads();
     void rleSkipsShowColourZero();
@@ -446,6 +449,29 @@ void TestPictures::rejectedFiles() {
     QFETCH(QByteArray, file);
     QFETCH(PictureFormat, format);
     QVERIFY(!loadPicture(write("rejected", file), format, QSize(200, 100)).loaded);
+}
+
+void TestPictures::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<QString>("kind");
+
+    const QList<std::pair<const char*, PictureFormat>> formats = {{"jpeg", PictureFormat::Jpeg},
+                                                                  {"bitmap", PictureFormat::Bitmap},
+                                                                  {"icon", PictureFormat::Icon},
+                                                                  {"metafile", PictureFormat::Metafile}};
+    for (const auto& [name, format] : formats) {
+        QTest::addRow("%s, fifo without writer", name) << format << "fifo";
+        QTest::addRow("%s, symlink to endless zeros", name) << format << "/dev/zero";
+    }
+}
+
+void TestPictures::onlyRegularFilesAreRead() {
+    QFETCH(PictureFormat, format);
+    QFETCH(QString, kind);
+    const QString path = m_dir.filePath("hostile");
+    QFile::remove(path);
+    QVERIFY(makeHostileFile(path, kind));
+    QVERIFY(!loadPicture(path, format, QSize(200, 100)).loaded);
 }
 
 void TestPictures::bitmapLoads_data() {
