@@ -1,9 +1,9 @@
 #include "app/core/IniFile.h"
 
 #include "app/core/AppError.h"
+#include "app/core/AtomicReplace.h"
 #include "app/core/RegularFile.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cerrno>
 #include <limits>
@@ -188,17 +188,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     if (!newContent) {
         failWriting(m_fileName);
     }
-    // QSaveFile writes beside the file and renames over it on commit, keeping its permissions.
-    // Unbuffered, because a buffered QSaveFile commits a short write (a full disk) as a success.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        failWriting(m_fileName);
-    }
-    if (file.write(*newContent) != newContent->size()) {
-        file.cancelWriting();
-        failWriting(m_fileName);
-    }
-    if (!file.commit()) {
+    const struct stat* previous = existing.isOpen() ? &existing.status() : nullptr;
+    if (!replaceAtomically(m_fileName, *newContent, previous)) {
         failWriting(m_fileName);
     }
 }

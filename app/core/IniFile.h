@@ -22,10 +22,10 @@ public:
     // a device, a folder) or holds no such key.
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
 
-    // Sets `key` in `section` to `value`, creating the file, the section or the key as needed.
-    // The new content goes to a temporary file that replaces the old one only when complete, so a
-    // failure leaves the file as it was; it raises AppError("Unable to write to <file name>"). Something other
-    // than a regular file under that name is never replaced: the write fails.
+    // Sets `key` in `section` to `value`, creating the file, the section or the key as needed. The new content
+    // replaces the old file all at once (see replaceAtomically: mode, owner and group kept), so a failure leaves
+    // the file as it was; it raises AppError("Unable to write to <file name>"). Something other than a regular
+    // file under that name is never replaced: the write fails.
     void writeString(const QString& section, const QString& key, const QString& value) const;
 
     // The reading rule applied to file content in memory: nothing when the key is missing.
