@@ -112,7 +112,7 @@ public:
 
 void createObject(GdiCanvas& canvas, GdiObject object) {
     // WMF objects take the lowest free slot; when none is free the creation fails, as in GDI.
-    if (const auto slot = canvas.firstFreeSlot()) {
+    if (const auto slot = canvas.lowestFreeSlot()) {
         canvas.storeObject(*slot, std::move(object));
     }
 }
