@@ -222,6 +222,24 @@ QByteArray dib2x2() {
     return dib.data;
 }
 
+// A packed run-length encoded DIB of 4096 x 4096 pixels in 52 bytes: 8 bits, two colours,
+// and a stream that ends at once, which leaves every pixel colour 0, green.
+QByteArray hugeRleDib() {
+    Bytes dib;
+    dib.u32(40).u32(4096).u32(4096).u16(1).u16(8).u32(1).u32(2).u32(0).u32(0).u32(2).u32(0);
+    dib.u32(0x00ff00).u32(0x0000ff).u8(0).u8(1).u8(0).u8(0);
+    return dib.data;
+}
+
+// STRETCHDIBITS of hugeRleDib() onto 40 x 40 pixels at `at`.
+QByteArray emfHugeRleBitmap(QPoint at) {
+    Bytes stretch;
+    stretch.u32(81).u32(80 + 52).u32(0).u32(0).u32(0).u32(0).u32(quint32(at.x())).u32(quint32(at.y()));
+    stretch.u32(0).u32(0).u32(4096).u32(4096).u32(80).u32(48).u32(128).u32(4).u32(0).u32(0x00CC0020);
+    stretch.u32(40).u32(40).raw(hugeRleDib());
+    return stretch.data;
+}
+
 // --- WMF ------------------------------------------------------------------------
 
 QByteArray wmfRecord(int function, const QList<int>& words) {
@@ -255,6 +273,16 @@ QByteArray wmf(const QList<QByteArray>& records, bool goodChecksum = true, int o
 
 QByteArray wmfRedBrush() {
     return wmfRecord(0x02FC, {0, 0x00ff, 0x0000, 0}) + wmfRecord(0x012D, {0});
+}
+
+// STRETCHDIB of hugeRleDib() onto 40 x 40 pixels (600 units) at `at`, in units.
+QByteArray wmfHugeRleBitmap(QPoint at) {
+    QList<int> words = {0x0020, 0x00CC, 0, 4096, 4096, 0, 0, 600, 600, at.y(), at.x()};
+    const QByteArray packed = hugeRleDib();
+    for (int i = 0; i < packed.size(); i += 2) {
+        words << (quint8(packed[i]) | (quint8(packed[i + 1]) << 8));
+    }
+    return wmfRecord(0x0F43, words);
 }
 
 // 3.2 MB: a red brush in slot 0, then 200,000 green pens into a table of 65535 slots, which fill it and then
@@ -608,6 +636,11 @@ void TestPictures::metafileDrawing_data() {
     }
     QTest::newRow("wmf stretched bitmap")
         << wmf({wmfRecord(0x0B41, blit)}) << QPoint(20, 15) << Green << QPoint(60, 60);
+    // Decoded, each takes 16 million pixels: as many as one metafile of a few hundred bytes may decode.
+    QTest::newRow("emf bitmaps past the file's share of pixels left out")
+        << emf({emfHugeRleBitmap({0, 0}), emfHugeRleBitmap({50, 50})}) << QPoint(20, 20) << Green << QPoint(70, 70);
+    QTest::newRow("wmf bitmaps past the file's share of pixels left out")
+        << wmf({wmfHugeRleBitmap({0, 0}), wmfHugeRleBitmap({750, 750})}) << QPoint(20, 20) << Green << QPoint(70, 70);
     QTest::newRow("wmf full object table, 200000 creations")
         << wmfFullObjectTable() << QPoint(20, 20) << Blue << QPoint(50, 50);
 }
