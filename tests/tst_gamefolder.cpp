@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -13,6 +14,7 @@ namespace {
 
 const QString NoFile = QStringLiteral("<no file>");
 const QString DefaultGame = QStringLiteral("home/.wine/drive_c/Program Files/Fishsim2");
+const QString UserSettings = QStringLiteral("{tmp}/home/.config/brenk-rudida/fsinfo.ini");
 
 // Answers the folder chooser with a fixed folder (empty: cancel) and remembers what it was asked.
 class ScriptedChooser : public FolderChooser {
@@ -30,6 +32,12 @@ public:
 private:
     QString m_answer;
 };
+
+void writeFile(const QString& path, const QString& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content.toUtf8());
+}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -55,6 +63,9 @@ private slots:
     void programDirEndsWithOneSeparator();
     void settlesGameFolder_data();
     void settlesGameFolder();
+    void settingsFileLocation_data();
+    void settingsFileLocation();
+    void readOnlyProgramFolderIsNoPlaceForSettings();
     void installedProgramKeepsSettingsInConfigFolder_data();
     void installedProgramKeepsSettingsInConfigFolder();
     void writeFailureRaisesAppError_data();
@@ -179,7 +190,9 @@ void TestGameFolder::settlesGameFolder() {
     QFETCH(QString, iniAfter);
 
     createLayout(layout);
-    const QString iniFile = programDir() + "fsinfo.ini";
+    // Without a settings file beside the program, the user's own is used, however writable the program's folder.
+    const QString besideProgram = programDir() + "fsinfo.ini";
+    const QString iniFile = iniBefore != NoFile ? besideProgram : expand(UserSettings);
     if (iniBefore != NoFile) {
         QFile file(iniFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -194,6 +207,111 @@ void TestGameFolder::settlesGameFolder() {
     QCOMPARE(settled.GameDir, expand(gameDir));
     QCOMPARE(chooser.instructions, asked ? QStringList{"Choose FS2 Folder"} : QStringList{});
     QCOMPARE(readAll(iniFile), expand(iniAfter).toUtf8());
+    QCOMPARE(QFile::exists(besideProgram), iniBefore != NoFile);
+}
+
+void TestGameFolder::settingsFileLocation_data() {
+    QTest::addColumn<bool>("besideProgram");    // a fsinfo.ini stands beside the program
+    QTest::addColumn<bool>("writable");         // the program's folder can be written
+    QTest::addColumn<bool>("userFile");         // the user's own settings file exists
+    QTest::addColumn<QString>("xdgConfigHome"); // "<unset>", or the value
+    QTest::addColumn<QString>("used");          // the settings file: "beside" or "user"
+    QTest::addColumn<QString>("readFrom");      // whose folder is read: "beside", "user" or "neither"
+    QTest::addColumn<QString>("userFileAfter"); // the user's file afterwards: "beside", "user", "default" or "none"
+
+    struct Case {
+        const char* name;
+        bool besideProgram;
+        bool writable;
+        bool userFile;
+        const char* used;
+        const char* readFrom;
+        const char* userFileAfter;
+    };
+    const Case cases[] = {
+        {"nothing_yet", false, false, false, "user", "neither", "default"},
+        {"nothing_yet_writable_folder_gets_no_file", false, true, false, "user", "neither", "default"},
+        {"user_file", false, false, true, "user", "user", "user"},
+        {"user_file_writable_folder", false, true, true, "user", "user", "user"},
+        {"beside_in_writable_folder", true, true, false, "beside", "beside", "none"},
+        {"beside_in_writable_folder_before_user_file", true, true, true, "beside", "beside", "user"},
+        {"beside_in_read_only_folder_starts_user_file", true, false, false, "user", "beside", "beside"},
+        {"beside_in_read_only_folder_after_user_file", true, false, true, "user", "user", "user"},
+    };
+    const QList<std::pair<const char*, const char*>> homes = {
+        {"xdg_set", "{tmp}/xdg"}, {"xdg_unset", "<unset>"}, {"xdg_relative_ignored", "cfg"}};
+    for (const auto& [home, xdgConfigHome] : homes) {
+        for (const Case& c : cases) {
+            QTest::addRow("%s, %s", c.name, home)
+                << c.besideProgram << c.writable << c.userFile << QString::fromLatin1(xdgConfigHome) << c.used
+                << c.readFrom << c.userFileAfter;
+        }
+    }
+}
+
+void TestGameFolder::settingsFileLocation() {
+#ifdef Q_OS_WIN
+    QSKIP("The configuration folder follows the XDG rules on Linux.");
+#endif
+    QFETCH(bool, besideProgram);
+    QFETCH(bool, writable);
+    QFETCH(bool, userFile);
+    QFETCH(QString, xdgConfigHome);
+    QFETCH(QString, used);
+    QFETCH(QString, readFrom);
+    QFETCH(QString, userFileAfter);
+
+    if (xdgConfigHome != u"<unset>") {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(expand(xdgConfigHome)));
+    }
+    const QString userFolder =
+        xdgConfigHome == u"{tmp}/xdg" ? "{tmp}/xdg/brenk-rudida/" : "{tmp}/home/.config/brenk-rudida/";
+    const QString userSettings = expand(userFolder + "fsinfo.ini");
+    const QString besideSettings = programDir() + "fsinfo.ini";
+    // Each file names a folder of its own, so the folder settled tells which file was read.
+    const QMap<QString, QString> contents = {
+        {"beside", expand("[app]\r\nfs2path={tmp}/beside-game\r\n[view]\r\nzoom=2\r\n")},
+        {"user", expand("[app]\r\nfs2path={tmp}/user-game\r\n")},
+        {"default", expand("[app]\r\nfs2path={tmp}/" + DefaultGame + "\r\n")},
+        {"none", NoFile}};
+    const QMap<QString, QString> gameDirs = {{"beside", expand("{tmp}/beside-game")},
+                                             {"user", expand("{tmp}/user-game")},
+                                             {"neither", expand("{tmp}/" + DefaultGame)}};
+    createLayout({"beside-game/fishsim2.exe", "user-game/fishsim2.exe", DefaultGame + "/fishsim2.exe"});
+    if (besideProgram) {
+        writeFile(besideSettings, contents["beside"]);
+    }
+    if (userFile) {
+        QVERIFY(QDir().mkpath(QFileInfo(userSettings).path()));
+        writeFile(userSettings, contents["user"]);
+    }
+
+    const SettingsLocation location = settingsLocationFor(programDir(), writable);
+    QCOMPARE(location.fileName, used == u"beside" ? besideSettings : userSettings);
+    ScriptedChooser chooser("");
+    GameFolderResult settled;
+    settleGameFolder(programDir(), location, chooser, settled);
+
+    QCOMPARE(settled.IniFileName, location.fileName);
+    QCOMPARE(settled.GameDir, gameDirs[readFrom]);
+    QVERIFY(chooser.instructions.isEmpty());
+    // The game was found, so the settings file was written; a file beside the program is written only when used.
+    QCOMPARE(readAll(userSettings), contents[userFileAfter].toUtf8());
+    QCOMPARE(readAll(besideSettings), contents[besideProgram ? "beside" : "none"].toUtf8());
+}
+
+void TestGameFolder::readOnlyProgramFolderIsNoPlaceForSettings() {
+    const QString besideSettings = programDir() + "fsinfo.ini";
+    writeFile(besideSettings, "[app]\r\nfs2path=/old\r\n");
+    QVERIFY(QFile::setPermissions(programDir(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool stillWritable = folderWritable(programDir());
+    const SettingsLocation location = settingsLocationFor(programDir());
+    QVERIFY(QFile::setPermissions(programDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (stillWritable) {
+        QSKIP("This account writes to read-only folders (root).");
+    }
+    QCOMPARE(location.fileName, expand(UserSettings));
+    QCOMPARE(location.startingFile, besideSettings);
 }
 
 void TestGameFolder::installedProgramKeepsSettingsInConfigFolder_data() {

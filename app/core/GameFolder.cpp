@@ -16,13 +16,6 @@ const QString SettingsFileName = QStringLiteral("fsinfo.ini");
 const QString Section = QStringLiteral("app");
 const QString Key = QStringLiteral("fs2path");
 
-// Tried by creating a file, which also catches read-only file systems and folders that only
-// the permission bits of the caller's account would miss.
-bool folderWritable(const QString& folder) {
-    QTemporaryFile probe(folder + QStringLiteral(".brenk-probe-XXXXXX"));
-    return probe.open();
-}
-
 QString userConfigFolder() {
 #ifdef Q_OS_WIN
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -36,7 +29,19 @@ QString userConfigFolder() {
     return QDir::toNativeSeparators(base + QStringLiteral("/brenk-rudida/"));
 }
 
+// Any entry of that name, whatever it is: a folder or FIFO there is still the settings file the user put there.
+bool standsThere(const QString& path) {
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+}
+
 } // namespace
+
+// Tried by creating a file, which also catches read-only file systems and folders that only
+// the permission bits of the caller's account would miss.
+bool folderWritable(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral(".brenk-probe-XXXXXX"));
+    return probe.open();
+}
 
 QString currentProgramDir() {
     return programDirFrom(QCoreApplication::applicationDirPath());
@@ -50,11 +55,22 @@ QString programDirFrom(const QString& folder) {
     return native;
 }
 
-QString settingsFileFor(const QString& programDir) {
-    if (folderWritable(programDir)) {
-        return programDir + SettingsFileName;
+SettingsLocation settingsLocationFor(const QString& programDir, bool programDirWritable) {
+    const QString besideProgram = programDir + SettingsFileName;
+    if (!standsThere(besideProgram)) {
+        return {userConfigFolder() + SettingsFileName, QString()};
     }
-    return userConfigFolder() + SettingsFileName;
+    if (programDirWritable) {
+        return {besideProgram, QString()};
+    }
+    const QString userFile = userConfigFolder() + SettingsFileName;
+    return {userFile, standsThere(userFile) ? QString() : besideProgram};
+}
+
+SettingsLocation settingsLocationFor(const QString& programDir) {
+    // Only a settings file beside the program makes the program's folder matter.
+    const bool besideProgram = standsThere(programDir + SettingsFileName);
+    return settingsLocationFor(programDir, besideProgram && folderWritable(programDir));
 }
 
 QString defaultGameDir() {
@@ -69,27 +85,32 @@ bool gameFound(const QString& gameDir) {
     return QFileInfo(GamePath::resolve(GamePath::join(gameDir, QStringLiteral("\\fishsim2.exe")))).isFile();
 }
 
-void SaveGameDir(const QString& iniFileName, const QString& gameDir) {
-    if (!QDir().mkpath(QFileInfo(iniFileName).absolutePath())) {
-        throw AppError(("Unable to write to " + iniFileName).toStdString());
+void SaveGameDir(const SettingsLocation& settings, const QString& gameDir) {
+    if (!QDir().mkpath(QFileInfo(settings.fileName).absolutePath())) {
+        throw AppError(("Unable to write to " + settings.fileName).toStdString());
     }
-    IniFile(iniFileName).writeString(Section, Key, gameDir);
+    IniFile(settings.fileName, settings.startingFile).writeString(Section, Key, gameDir);
 }
 
-void settleGameFolder(const QString& programDir, FolderChooser& chooser, GameFolderResult& settled) {
+void settleGameFolder(const QString& programDir, const SettingsLocation& settings, FolderChooser& chooser,
+                      GameFolderResult& settled) {
     settled.ProgramDir = programDir;
-    settled.IniFileName = settingsFileFor(programDir);
-    settled.GameDir = IniFile(settled.IniFileName).readString(Section, Key, defaultGameDir());
+    settled.IniFileName = settings.fileName;
+    settled.GameDir = IniFile(settings.fileName, settings.startingFile).readString(Section, Key, defaultGameDir());
     if (gameFound(settled.GameDir)) {
         // Written even when unchanged: this also creates the file on the first start.
-        SaveGameDir(settled.IniFileName, settled.GameDir);
+        SaveGameDir(settings, settled.GameDir);
         return;
     }
     // Asked once per start; a folder without the game is still used for the pictures.
     settled.GameDir = chooser.ChooseFolder(QStringLiteral("Choose FS2 Folder"));
     if (gameFound(settled.GameDir)) {
-        SaveGameDir(settled.IniFileName, settled.GameDir);
+        SaveGameDir(settings, settled.GameDir);
     }
+}
+
+void settleGameFolder(const QString& programDir, FolderChooser& chooser, GameFolderResult& settled) {
+    settleGameFolder(programDir, settingsLocationFor(programDir), chooser, settled);
 }
 
 GameFolderResult settleGameFolder(const QString& programDir, FolderChooser& chooser) {

@@ -160,11 +160,16 @@ QString cutToCharacters(const QString& text, int maxCharacters) {
 
 } // namespace
 
-IniFile::IniFile(QString fileName)
-    : m_fileName(std::move(fileName)) {}
+IniFile::IniFile(QString fileName, QString startingFile)
+    : m_fileName(std::move(fileName))
+    , m_startingFile(std::move(startingFile)) {}
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
-    const std::optional<QByteArray> content = RegularFile(m_fileName).readAll(NoSizeLimit);
+    RegularFile file(m_fileName);
+    if (!file.isOpen() && file.error() == ENOENT && !m_startingFile.isEmpty()) {
+        return IniFile(m_startingFile).readString(section, key, defaultValue);
+    }
+    const std::optional<QByteArray> content = file.readAll(NoSizeLimit);
     if (!content) {
         return defaultValue;
     }
@@ -183,6 +188,9 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     } else if (existing.error() != ENOENT) {
         // Whatever cannot be read could not be kept, and a FIFO or device is no settings file to replace.
         failWriting(m_fileName);
+    } else if (!m_startingFile.isEmpty()) {
+        // A starting file that cannot be read leaves nothing to start from, which is no reason not to write.
+        oldContent = RegularFile(m_startingFile).readAll(NoSizeLimit).value_or(QByteArray());
     }
     const std::optional<QByteArray> newContent = withValue(oldContent, section, key, value);
     if (!newContent) {

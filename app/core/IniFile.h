@@ -14,7 +14,9 @@ public:
     // The longest value read, in characters; a longer one is cut to this length.
     static constexpr int MaxValueLength = 2047;
 
-    explicit IniFile(QString fileName);
+    // `startingFile`, when given, stands in for the file while that does not exist: it is read in its place, and
+    // the first write starts from its content. It is never written.
+    explicit IniFile(QString fileName, QString startingFile = QString());
 
     const QString& fileName() const { return m_fileName; }
 
@@ -39,4 +41,5 @@ public:
 
 private:
     QString m_fileName;
+    QString m_startingFile;
 };
