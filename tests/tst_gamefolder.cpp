@@ -2,6 +2,7 @@
 #include "HostileFiles.h"
 #include "app/core/AppError.h"
 #include "app/core/GameFolder.h"
+#include "app/core/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,8 @@ private slots:
     void settingsFileLocation_data();
     void settingsFileLocation();
     void readOnlyProgramFolderIsNoPlaceForSettings();
+    void findsGameInWinePrefix_data();
+    void findsGameInWinePrefix();
     void installedProgramKeepsSettingsInConfigFolder_data();
     void installedProgramKeepsSettingsInConfigFolder();
     void writeFailureRaisesAppError_data();
@@ -82,8 +85,7 @@ private:
     QString programDir() const { return m_dir->path() + "/prog/"; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QByteArray m_savedHome;
-    QByteArray m_savedXdg;
+    QList<std::pair<const char*, QByteArray>> m_savedEnvironment;
 };
 
 void TestGameFolder::init() {
@@ -91,18 +93,21 @@ void TestGameFolder::init() {
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir(m_dir->path()).mkpath("prog"));
     QVERIFY(QDir(m_dir->path()).mkpath("home"));
-    m_savedHome = qgetenv("HOME");
-    m_savedXdg = qgetenv("XDG_CONFIG_HOME");
+    m_savedEnvironment.clear();
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "WINEPREFIX"}) {
+        m_savedEnvironment.append({name, qgetenv(name)});
+        qunsetenv(name);
+    }
     qputenv("HOME", QFile::encodeName(m_dir->path() + "/home"));
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 void TestGameFolder::cleanup() {
-    qputenv("HOME", m_savedHome);
-    if (m_savedXdg.isNull()) {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", m_savedXdg);
+    for (const auto& [name, value] : m_savedEnvironment) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
     }
 }
 
@@ -312,6 +317,81 @@ void TestGameFolder::readOnlyProgramFolderIsNoPlaceForSettings() {
     }
     QCOMPARE(location.fileName, expand(UserSettings));
     QCOMPARE(location.startingFile, besideSettings);
+}
+
+void TestGameFolder::findsGameInWinePrefix_data() {
+    QTest::addColumn<QString>("winePrefix"); // "<unset>", or the value
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QString>("iniBefore");
+    QTest::addColumn<QString>("gameDir"); // empty: not found, the chooser is asked (and cancelled)
+
+    const QString home = "home/.wine/drive_c/";
+    const QString prefix = "prefix/drive_c/";
+    const QString programFiles = "Program Files/Fishsim2";
+    const QString programFilesX86 = "Program Files (x86)/Fishsim2";
+    const QString exe = "/fishsim2.exe";
+    QTest::newRow("home_prefix_program_files")
+        << "<unset>" << QStringList{home + programFiles + exe} << NoFile << "{tmp}/" + home + programFiles;
+    QTest::newRow("home_prefix_program_files_x86")
+        << "<unset>" << QStringList{home + programFilesX86 + exe} << NoFile << "{tmp}/" + home + programFilesX86;
+    QTest::newRow("program_files_before_x86")
+        << "<unset>" << QStringList{home + programFiles + exe, home + programFilesX86 + exe} << NoFile
+        << "{tmp}/" + home + programFiles;
+    QTest::newRow("folder_named_fishsim2_exe_passed_over")
+        << "<unset>" << QStringList{home + programFiles + exe + "/", home + programFilesX86 + exe} << NoFile
+        << "{tmp}/" + home + programFilesX86;
+    QTest::newRow("names_in_other_letter_case")
+        << "<unset>" << QStringList{"home/.wine/drive_c/program files (x86)/FISHSIM2/FishSim2.EXE"} << NoFile
+        << "{tmp}/" + home + programFilesX86;
+    QTest::newRow("no_game_in_either") << "<unset>" << QStringList{home + "Program Files/"} << NoFile << "";
+    QTest::newRow("wineprefix_x86") << "{tmp}/prefix" << QStringList{prefix + programFilesX86 + exe} << NoFile
+                                    << "{tmp}/" + prefix + programFilesX86;
+    QTest::newRow("wineprefix_replaces_home_prefix")
+        << "{tmp}/prefix" << QStringList{home + programFiles + exe} << NoFile << "";
+    QTest::newRow("relative_wineprefix_ignored")
+        << "prefix" << QStringList{prefix + programFiles + exe, home + programFilesX86 + exe} << NoFile
+        << "{tmp}/" + home + programFilesX86;
+    QTest::newRow("settings_without_section")
+        << "<unset>" << QStringList{home + programFilesX86 + exe} << "[view]\r\nzoom=2\r\n"
+        << "{tmp}/" + home + programFilesX86;
+    QTest::newRow("settings_without_key")
+        << "<unset>" << QStringList{home + programFilesX86 + exe} << "[app]\r\nlang=en\r\n"
+        << "{tmp}/" + home + programFilesX86;
+    QTest::newRow("stored_folder_without_game_not_replaced")
+        << "<unset>" << QStringList{home + programFilesX86 + exe} << "[app]\r\nfs2path={tmp}/gone\r\n"
+        << "";
+    QTest::newRow("empty_stored_folder_not_replaced")
+        << "<unset>" << QStringList{home + programFilesX86 + exe} << "[app]\r\nfs2path=\r\n"
+        << "";
+}
+
+void TestGameFolder::findsGameInWinePrefix() {
+#ifdef Q_OS_WIN
+    QSKIP("Wine prefixes exist on Linux only.");
+#endif
+    QFETCH(QString, winePrefix);
+    QFETCH(QStringList, layout);
+    QFETCH(QString, iniBefore);
+    QFETCH(QString, gameDir);
+
+    if (winePrefix != u"<unset>") {
+        qputenv("WINEPREFIX", QFile::encodeName(expand(winePrefix)));
+    }
+    createLayout(layout);
+    const QString iniFile = expand(UserSettings);
+    if (iniBefore != NoFile) {
+        QVERIFY(QDir().mkpath(QFileInfo(iniFile).path()));
+        writeFile(iniFile, expand(iniBefore));
+    }
+    ScriptedChooser chooser("");
+
+    const GameFolderResult settled = settleGameFolder(programDir(), chooser);
+
+    QCOMPARE(settled.GameDir, expand(gameDir));
+    QCOMPARE(chooser.instructions.size(), gameDir.isEmpty() ? 1 : 0);
+    if (!gameDir.isEmpty()) {
+        QCOMPARE(IniFile(iniFile).readString("app", "fs2path", "<none>"), expand(gameDir));
+    }
 }
 
 void TestGameFolder::installedProgramKeepsSettingsInConfigFolder_data() {

@@ -73,12 +73,32 @@ SettingsLocation settingsLocationFor(const QString& programDir) {
     return settingsLocationFor(programDir, besideProgram && folderWritable(programDir));
 }
 
-QString defaultGameDir() {
+QString winePrefix() {
+    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    // Wine itself refuses a relative prefix.
+    if (prefix.isEmpty() || QDir::isRelativePath(prefix)) {
+        return QDir::homePath() + QStringLiteral("/.wine");
+    }
+    return prefix;
+}
+
+QStringList defaultGameDirs() {
 #ifdef Q_OS_WIN
-    return QStringLiteral("c:\\Program Files\\Fishsim2");
+    return {QStringLiteral("c:\\Program Files\\Fishsim2"), QStringLiteral("c:\\Program Files (x86)\\Fishsim2")};
 #else
-    return QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Fishsim2");
+    const QString driveC = winePrefix() + QStringLiteral("/drive_c/");
+    return {driveC + QStringLiteral("Program Files/Fishsim2"), driveC + QStringLiteral("Program Files (x86)/Fishsim2")};
 #endif
+}
+
+QString defaultGameDir() {
+    const QStringList candidates = defaultGameDirs();
+    for (const QString& candidate : candidates) {
+        if (gameFound(candidate)) {
+            return candidate;
+        }
+    }
+    return candidates.constFirst();
 }
 
 bool gameFound(const QString& gameDir) {
@@ -96,7 +116,9 @@ void settleGameFolder(const QString& programDir, const SettingsLocation& setting
                       GameFolderResult& settled) {
     settled.ProgramDir = programDir;
     settled.IniFileName = settings.fileName;
-    settled.GameDir = IniFile(settings.fileName, settings.startingFile).readString(Section, Key, defaultGameDir());
+    // Only a missing value is looked for in the Wine prefix: a stored folder, even an empty one, stays as stored.
+    const std::optional<QString> stored = IniFile(settings.fileName, settings.startingFile).read(Section, Key);
+    settled.GameDir = stored ? *stored : defaultGameDir();
     if (gameFound(settled.GameDir)) {
         // Written even when unchanged: this also creates the file on the first start.
         SaveGameDir(settings, settled.GameDir);

@@ -3,6 +3,7 @@
 #include "app/core/FolderChooser.h"
 
 #include <QString>
+#include <QStringList>
 
 // The three program-wide texts that the game-folder step settles at start-up.
 struct GameFolderResult {
@@ -36,7 +37,15 @@ SettingsLocation settingsLocationFor(const QString& programDir, bool programDirW
 // The same, trying whether the program's folder can be written when it matters.
 SettingsLocation settingsLocationFor(const QString& programDir);
 
-// The folder tried when the settings file names none: where the game installs itself.
+// The Wine prefix that the game is looked for in: $WINEPREFIX when it is an absolute path, else ~/.wine.
+QString winePrefix();
+
+// Where the game installs itself in the Wine prefix: "Program Files", then "Program Files (x86)", which a
+// 64-bit prefix gives to 32-bit programs such as the game.
+QStringList defaultGameDirs();
+
+// The folder tried when the settings file names none: the first of defaultGameDirs() that holds the game,
+// else the first of them.
 QString defaultGameDir();
 
 // Whether the game is in `gameDir`: a file (not a folder) named "fishsim2.exe", in any letter case.

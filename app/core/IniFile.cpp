@@ -165,15 +165,19 @@ IniFile::IniFile(QString fileName, QString startingFile)
     , m_startingFile(std::move(startingFile)) {}
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
+    return read(section, key).value_or(defaultValue);
+}
+
+std::optional<QString> IniFile::read(const QString& section, const QString& key) const {
     RegularFile file(m_fileName);
     if (!file.isOpen() && file.error() == ENOENT && !m_startingFile.isEmpty()) {
-        return IniFile(m_startingFile).readString(section, key, defaultValue);
+        return IniFile(m_startingFile).read(section, key);
     }
     const std::optional<QByteArray> content = file.readAll(NoSizeLimit);
     if (!content) {
-        return defaultValue;
+        return std::nullopt;
     }
-    return findValue(*content, section, key).value_or(defaultValue);
+    return findValue(*content, section, key);
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) const {

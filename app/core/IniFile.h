@@ -24,6 +24,9 @@ public:
     // a device, a folder) or holds no such key.
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
 
+    // The same, with nothing in place of a default.
+    std::optional<QString> read(const QString& section, const QString& key) const;
+
     // Sets `key` in `section` to `value`, creating the file, the section or the key as needed. The new content
     // replaces the old file all at once (see replaceAtomically: mode, owner and group kept), so a failure leaves
     // the file as it was; it raises AppError("Unable to write to <file name>"). Something other than a regular
