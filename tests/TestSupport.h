@@ -24,12 +24,14 @@ public:
 // Answers the folder chooser with a prepared folder, or empty text for cancel.
 class FakeFolderChooser : public FolderChooser {
 public:
-    QString ChooseFolder(const QString& instruction) override {
+    QString ChooseFolder(const QString& instruction, const QString& startFolder) override {
         instructions << instruction;
+        startFolders << startFolder;
         return answer;
     }
     QString answer;
     QStringList instructions;
+    QStringList startFolders;
 };
 
 class FakeUrlOpener : public UrlOpener {

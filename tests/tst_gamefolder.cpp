@@ -23,12 +23,14 @@ public:
     explicit ScriptedChooser(QString answer)
         : m_answer(std::move(answer)) {}
 
-    QString ChooseFolder(const QString& instruction) override {
+    QString ChooseFolder(const QString& instruction, const QString& startFolder) override {
         instructions << instruction;
+        startFolders << startFolder;
         return m_answer;
     }
 
     QStringList instructions;
+    QStringList startFolders;
 
 private:
     QString m_answer;
@@ -69,6 +71,8 @@ private slots:
     void readOnlyProgramFolderIsNoPlaceForSettings();
     void findsGameInWinePrefix_data();
     void findsGameInWinePrefix();
+    void chooserOpensInWinePrefix_data();
+    void chooserOpensInWinePrefix();
     void installedProgramKeepsSettingsInConfigFolder_data();
     void installedProgramKeepsSettingsInConfigFolder();
     void writeFailureRaisesAppError_data();
@@ -392,6 +396,41 @@ void TestGameFolder::findsGameInWinePrefix() {
     if (!gameDir.isEmpty()) {
         QCOMPARE(IniFile(iniFile).readString("app", "fs2path", "<none>"), expand(gameDir));
     }
+}
+
+void TestGameFolder::chooserOpensInWinePrefix_data() {
+    QTest::addColumn<QString>("winePrefix"); // "<unset>", or the value
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QString>("startFolder");
+
+    QTest::newRow("home_prefix_drive_c") << "<unset>" << QStringList{"home/.wine/drive_c/"}
+                                         << "{tmp}/home/.wine/drive_c";
+    QTest::newRow("no_prefix_home") << "<unset>" << QStringList{} << "{tmp}/home";
+    QTest::newRow("wineprefix_drive_c") << "{tmp}/prefix" << QStringList{"prefix/drive_c/", "home/.wine/drive_c/"}
+                                        << "{tmp}/prefix/drive_c";
+    QTest::newRow("wineprefix_without_drive_c_home")
+        << "{tmp}/prefix" << QStringList{"prefix/", "home/.wine/drive_c/"} << "{tmp}/home";
+    QTest::newRow("relative_wineprefix_ignored")
+        << "prefix" << QStringList{"prefix/drive_c/", "home/.wine/drive_c/"} << "{tmp}/home/.wine/drive_c";
+    QTest::newRow("drive_c_that_is_a_file") << "<unset>" << QStringList{"home/.wine/drive_c"} << "{tmp}/home";
+}
+
+void TestGameFolder::chooserOpensInWinePrefix() {
+#ifdef Q_OS_WIN
+    QSKIP("Wine prefixes exist on Linux only.");
+#endif
+    QFETCH(QString, winePrefix);
+    QFETCH(QStringList, layout);
+    QFETCH(QString, startFolder);
+
+    if (winePrefix != u"<unset>") {
+        qputenv("WINEPREFIX", QFile::encodeName(expand(winePrefix)));
+    }
+    createLayout(layout);
+    ScriptedChooser chooser("");
+    settleGameFolder(programDir(), chooser);
+    QCOMPARE(chooser.instructions, QStringList{"Choose FS2 Folder"});
+    QCOMPARE(chooser.startFolders, QStringList{expand(startFolder)});
 }
 
 void TestGameFolder::installedProgramKeepsSettingsInConfigFolder_data() {

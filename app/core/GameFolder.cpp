@@ -105,6 +105,11 @@ bool gameFound(const QString& gameDir) {
     return QFileInfo(GamePath::resolve(GamePath::join(gameDir, QStringLiteral("\\fishsim2.exe")))).isFile();
 }
 
+QString chooserStartFolder() {
+    const QString driveC = winePrefix() + QStringLiteral("/drive_c");
+    return QDir::toNativeSeparators(QFileInfo(driveC).isDir() ? driveC : QDir::homePath());
+}
+
 void SaveGameDir(const SettingsLocation& settings, const QString& gameDir) {
     if (!QDir().mkpath(QFileInfo(settings.fileName).absolutePath())) {
         throw AppError(("Unable to write to " + settings.fileName).toStdString());
@@ -125,7 +130,7 @@ void settleGameFolder(const QString& programDir, const SettingsLocation& setting
         return;
     }
     // Asked once per start; a folder without the game is still used for the pictures.
-    settled.GameDir = chooser.ChooseFolder(QStringLiteral("Choose FS2 Folder"));
+    settled.GameDir = chooser.ChooseFolder(QStringLiteral("Choose FS2 Folder"), chooserStartFolder());
     if (gameFound(settled.GameDir)) {
         SaveGameDir(settings, settled.GameDir);
     }

@@ -48,6 +48,10 @@ QStringList defaultGameDirs();
 // else the first of them.
 QString defaultGameDir();
 
+// Where the folder chooser opens: the Wine prefix's drive_c when there is one, where the game is most likely
+// found, else the user's home folder.
+QString chooserStartFolder();
+
 // Whether the game is in `gameDir`: a file (not a folder) named "fishsim2.exe", in any letter case.
 bool gameFound(const QString& gameDir);
 
