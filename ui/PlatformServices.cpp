@@ -31,6 +31,8 @@ QString QtFolderChooser::ChooseFolder(const QString& instruction, const QString&
     folders->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     // A Wine prefix (~/.wine) is a hidden folder.
     folders->setFilter(folders->filter() | QDir::Hidden);
+    // The dialog's own margins frame both, so the instruction lines up with the folders.
+    folders->layout()->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(label);
     layout->addWidget(folders);
