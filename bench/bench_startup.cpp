@@ -49,7 +49,7 @@ struct SilentServices : MessageBoxService, FolderChooser, UrlOpener {
     void showError(QWidget*, const QString&, const QString& text) override {
         std::fprintf(stderr, "start-up error: %s\n", qPrintable(text));
     }
-    QString ChooseFolder(const QString&) override { return {}; }
+    QString ChooseFolder(const QString&, const QString&) override { return {}; }
     void openUrl(const QString&) override {}
 };
 

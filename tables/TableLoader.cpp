@@ -1,12 +1,12 @@
 #include "tables/TableLoader.h"
 
 #include "app/core/AppError.h"
+#include "app/core/RegularFile.h"
 #include "tables/NumberScanner.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,36 +41,13 @@ constexpr std::size_t maxTokenBytes = 32;
     }
 }
 
-// Closes the descriptor on every way out of the load.
-class FileHandle {
-public:
-    explicit FileHandle(int fd)
-        : m_fd(fd) {}
-    ~FileHandle() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 std::string readWholeFile(const std::string& fileName) {
-    FileHandle file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        raiseSystemError(errno);
+    RegularFile file(fileName.c_str());
+    if (!file.isOpen()) {
+        // Only a regular file is read: a folder, FIFO or device of that name is refused.
+        raiseSystemError(file.error() != 0 ? file.error() : EACCES);
     }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        raiseSystemError(errno);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        raiseSystemError(EISDIR);
-    }
+    const struct stat& info = file.status();
     if (std::uint64_t(info.st_size) > std::numeric_limits<std::uint32_t>::max()) {
         raiseSystemError(EFBIG);
     }
@@ -82,8 +59,8 @@ std::string readWholeFile(const std::string& fileName) {
         // Read into the buffer while it has room; once it is full, a small probe
         // tells whether the file grew since fstat, without growing the buffer for nothing.
         const bool full = filled == bytes.size();
-        const ssize_t got = full ? ::read(file.get(), probe, sizeof probe)
-                                 : ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t got = full ? ::read(file.descriptor(), probe, sizeof probe)
+                                 : ::read(file.descriptor(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;

@@ -17,11 +17,24 @@ ProgramFixture::ProgramFixture()
     root.mkpath(QStringLiteral("tables"));
     root.mkpath(QStringLiteral("program"));
     root.mkpath(QStringLiteral("game"));
+    root.mkpath(QStringLiteral("home"));
     QDir::setCurrent(tablesDir());
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "WINEPREFIX"}) {
+        m_previousEnvironment.append({name, qgetenv(name)});
+        qunsetenv(name);
+    }
+    qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
 }
 
 ProgramFixture::~ProgramFixture() {
     QDir::setCurrent(m_previousWorkingDir);
+    for (const auto& [name, value] : m_previousEnvironment) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
 }
 
 QString ProgramFixture::tablesDir() const {

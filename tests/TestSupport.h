@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 // Records error boxes instead of showing them.
 class FakeMessageBox : public MessageBoxService {
@@ -23,12 +24,14 @@ public:
 // Answers the folder chooser with a prepared folder, or empty text for cancel.
 class FakeFolderChooser : public FolderChooser {
 public:
-    QString ChooseFolder(const QString& instruction) override {
+    QString ChooseFolder(const QString& instruction, const QString& startFolder) override {
         instructions << instruction;
+        startFolders << startFolder;
         return answer;
     }
     QString answer;
     QStringList instructions;
+    QStringList startFolders;
 };
 
 class FakeUrlOpener : public UrlOpener {
@@ -45,7 +48,8 @@ struct FakeServices {
 };
 
 // A temporary working folder for table files, a program folder and a game folder.
-// The process works in the table folder while the fixture lives.
+// The process works in the table folder while the fixture lives, with a home folder of its own and no
+// XDG_CONFIG_HOME or WINEPREFIX, so that no user's own settings or Wine prefix take part.
 class ProgramFixture {
 public:
     ProgramFixture();
@@ -76,6 +80,7 @@ public:
 private:
     QTemporaryDir m_root;
     QString m_previousWorkingDir;
+    QList<std::pair<const char*, QByteArray>> m_previousEnvironment;
 };
 
 QString shownText(QWidget* root, const char* labelName);

@@ -1,4 +1,5 @@
 // Reading and in-place writing of the settings file.
+#include "HostileFiles.h"
 #include "app/core/AppError.h"
 #include "app/core/IniFile.h"
 
@@ -7,7 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -25,6 +30,34 @@ void writeAll(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), content.size());
+}
+
+// What stands at `path`, without following a symlink: enough to tell whether it was replaced.
+QString entryKind(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return "symlink to " + info.symLinkTarget();
+    }
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+        return "nothing";
+    }
+    return S_ISFIFO(status.st_mode) ? "fifo" : S_ISDIR(status.st_mode) ? "folder" : "other";
+}
+
+// A group other than this process's own that it may give a file to: any for root, else a second group of the user.
+std::optional<gid_t> otherGroup() {
+    if (::geteuid() == 0) {
+        return gid_t(4242);
+    }
+    std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(std::size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+    for (gid_t group : groups) {
+        if (group != ::getegid()) {
+            return group;
+        }
+    }
+    return std::nullopt;
 }
 
 // Caps the size of any file this process writes, so that a write fails even for root.
@@ -59,6 +92,7 @@ private slots:
 
     void readsValue_data();
     void readsValue();
+    void missingOrUnreadableFileGivesDefault_data();
     void missingOrUnreadableFileGivesDefault();
 
     void writesKeyKeepingOtherLines_data();
@@ -67,7 +101,9 @@ private slots:
     void writeFailureRaisesAppError();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
-    void writeKeepsPermissions();
+    void writeKeepsModeOwnerAndGroup_data();
+    void writeKeepsModeOwnerAndGroup();
+    void writeThroughSymlinkReplacesItsTarget();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -118,10 +154,24 @@ void TestIniFile::readsValue() {
     QCOMPARE(IniFile(path("fsinfo.ini")).readString("app", "fs2path", "<default>"), expected);
 }
 
+void TestIniFile::missingOrUnreadableFileGivesDefault_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("absent") << "absent";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("fifo_without_writer") << "fifo";
+    QTest::newRow("symlink_to_endless_zeros") << "/dev/zero";
+    QTest::newRow("symlink_to_random_bytes") << "/dev/urandom";
+}
+
 void TestIniFile::missingOrUnreadableFileGivesDefault() {
-    QCOMPARE(IniFile(path("absent.ini")).readString("app", "fs2path", "/default"), QString("/default"));
-    QVERIFY(QDir(m_dir->path()).mkdir("folder.ini"));
-    QCOMPARE(IniFile(path("folder.ini")).readString("app", "fs2path", "/default"), QString("/default"));
+    QFETCH(QString, kind);
+    const QString file = path("fsinfo.ini");
+    if (kind == u"folder") {
+        QVERIFY(QDir(m_dir->path()).mkdir("fsinfo.ini"));
+    } else if (kind != u"absent") {
+        QVERIFY(makeHostileFile(file, kind));
+    }
+    QCOMPARE(IniFile(file).readString("app", "fs2path", "/default"), QString("/default"));
 }
 
 void TestIniFile::writesKeyKeepingOtherLines_data() {
@@ -168,24 +218,36 @@ void TestIniFile::writesKeyKeepingOtherLines() {
 
 void TestIniFile::writeFailureRaisesAppError_data() {
     QTest::addColumn<QString>("relativePath");
-    QTest::newRow("parent_is_a_file") << "plain/fsinfo.ini";
-    QTest::newRow("settings_path_is_a_folder") << "folder";
+    QTest::addColumn<QString>("hostileKind"); // empty: none
+    QTest::newRow("parent_is_a_file") << "plain/fsinfo.ini"
+                                      << "";
+    QTest::newRow("settings_path_is_a_folder") << "folder"
+                                               << "";
+    QTest::newRow("settings_path_is_a_fifo") << "fsinfo.ini"
+                                             << "fifo";
+    QTest::newRow("settings_path_links_to_a_device") << "fsinfo.ini"
+                                                     << "/dev/zero";
 }
 
 void TestIniFile::writeFailureRaisesAppError() {
     QFETCH(QString, relativePath);
+    QFETCH(QString, hostileKind);
 
     writeAll(path("plain"), "text");
     QVERIFY(QDir(m_dir->path()).mkdir("folder"));
     const QString file = path(relativePath);
+    if (!hostileKind.isEmpty()) {
+        QVERIFY(makeHostileFile(file, hostileKind));
+    }
+    const QString before = entryKind(file);
     try {
         IniFile(file).writeString("app", "fs2path", "/new");
         QFAIL("no error raised");
     } catch (const AppError& error) {
         QCOMPARE(QString::fromStdString(error.what()), "Unable to write to " + file);
     }
+    QCOMPARE(entryKind(file), before);
     QCOMPARE(readAll(path("plain")), QByteArray("text"));
-    QVERIFY(QFileInfo(path("folder")).isDir());
 }
 
 void TestIniFile::failedWriteKeepsOldFile_data() {
@@ -222,14 +284,54 @@ void TestIniFile::failedWriteKeepsOldFile() {
              QStringList{"fsinfo.ini"});
 }
 
-void TestIniFile::writeKeepsPermissions() {
+void TestIniFile::writeKeepsModeOwnerAndGroup_data() {
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("mode") << "mode";
+    QTest::newRow("group") << "group";
+    QTest::newRow("owner") << "owner";
+}
+
+void TestIniFile::writeKeepsModeOwnerAndGroup() {
+    QFETCH(QString, kept);
+
     const QString file = path("fsinfo.ini");
+    const QByteArray name = QFile::encodeName(file);
     writeAll(file, "[app]\nfs2path=/old\n");
-    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-    QVERIFY(QFile::setPermissions(file, permissions));
+    if (kept == u"mode") {
+        QCOMPARE(::chmod(name.constData(), 0604), 0);
+    } else if (kept == u"group") {
+        const std::optional<gid_t> other = otherGroup();
+        if (!other) {
+            QSKIP("The test user belongs to no second group.");
+        }
+        QCOMPARE(::chown(name.constData(), uid_t(-1), *other), 0);
+    } else {
+        if (::geteuid() != 0) {
+            QSKIP("Only root can give a file to another owner.");
+        }
+        QCOMPARE(::chown(name.constData(), uid_t(4242), gid_t(-1)), 0);
+    }
+    struct stat before {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+
     IniFile(file).writeString("app", "fs2path", "/new");
+
     QCOMPARE(readAll(file), QByteArray("[app]\nfs2path=/new\n"));
-    QCOMPARE(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), permissions);
+    struct stat after {};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino); // really replaced, not rewritten in place
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_uid, before.st_uid);
+}
+
+void TestIniFile::writeThroughSymlinkReplacesItsTarget() {
+    const QString target = path("real.ini");
+    writeAll(target, "[app]\nfs2path=/old\n");
+    QVERIFY(QFile::link(target, path("fsinfo.ini")));
+    IniFile(path("fsinfo.ini")).writeString("app", "fs2path", "/new");
+    QCOMPARE(QFileInfo(path("fsinfo.ini")).symLinkTarget(), target);
+    QCOMPARE(readAll(target), QByteArray("[app]\nfs2path=/new\n"));
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

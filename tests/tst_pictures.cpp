@@ -1,3 +1,5 @@
+#include "HostileFiles.h"
+#include "pages/pictures/GdiObjectTable.h"
 #include "pages/pictures/PictureLoader.h"
 
 #include <QBuffer>
@@ -220,6 +222,24 @@ QByteArray dib2x2() {
     return dib.data;
 }
 
+// A packed run-length encoded DIB of 4096 x 4096 pixels in 52 bytes: 8 bits, two colours,
+// and a stream that ends at once, which leaves every pixel colour 0, green.
+QByteArray hugeRleDib() {
+    Bytes dib;
+    dib.u32(40).u32(4096).u32(4096).u16(1).u16(8).u32(1).u32(2).u32(0).u32(0).u32(2).u32(0);
+    dib.u32(0x00ff00).u32(0x0000ff).u8(0).u8(1).u8(0).u8(0);
+    return dib.data;
+}
+
+// STRETCHDIBITS of hugeRleDib() onto 40 x 40 pixels at `at`.
+QByteArray emfHugeRleBitmap(QPoint at) {
+    Bytes stretch;
+    stretch.u32(81).u32(80 + 52).u32(0).u32(0).u32(0).u32(0).u32(quint32(at.x())).u32(quint32(at.y()));
+    stretch.u32(0).u32(0).u32(4096).u32(4096).u32(80).u32(48).u32(128).u32(4).u32(0).u32(0x00CC0020);
+    stretch.u32(40).u32(40).raw(hugeRleDib());
+    return stretch.data;
+}
+
 // --- WMF ------------------------------------------------------------------------
 
 QByteArray wmfRecord(int function, const QList<int>& words) {
@@ -233,7 +253,7 @@ QByteArray wmfRecord(int function, const QList<int>& words) {
 
 // A placeable WMF with a bounding box of 1440 x 1440 units at 1440 units per
 // inch: 96 x 96 pixels, 15 units to the pixel.
-QByteArray wmf(const QList<QByteArray>& records, bool goodChecksum = true) {
+QByteArray wmf(const QList<QByteArray>& records, bool goodChecksum = true, int objectSlots = 4) {
     Bytes placeable;
     placeable.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(1440).u16(1440).u16(1440).u32(0);
     int checksum = 0;
@@ -247,12 +267,35 @@ QByteArray wmf(const QList<QByteArray>& records, bool goodChecksum = true) {
     }
     body += wmfRecord(0, {});
     Bytes header;
-    header.u16(1).u16(9).u16(0x300).u32(quint32(9 + body.size() / 2)).u16(4).u32(64).u16(0);
+    header.u16(1).u16(9).u16(0x300).u32(quint32(9 + body.size() / 2)).u16(objectSlots).u32(64).u16(0);
     return placeable.data + header.data + body;
 }
 
 QByteArray wmfRedBrush() {
     return wmfRecord(0x02FC, {0, 0x00ff, 0x0000, 0}) + wmfRecord(0x012D, {0});
+}
+
+// STRETCHDIB of hugeRleDib() onto 40 x 40 pixels (600 units) at `at`, in units.
+QByteArray wmfHugeRleBitmap(QPoint at) {
+    QList<int> words = {0x0020, 0x00CC, 0, 4096, 4096, 0, 0, 600, 600, at.y(), at.x()};
+    const QByteArray packed = hugeRleDib();
+    for (int i = 0; i < packed.size(); i += 2) {
+        words << (quint8(packed[i]) | (quint8(packed[i + 1]) << 8));
+    }
+    return wmfRecord(0x0F43, words);
+}
+
+// 3.2 MB: a red brush in slot 0, then 200,000 green pens into a table of 65535 slots, which fill it and then
+// fail; slot 100 is emptied and a blue brush created, which takes it; selected, it fills a rectangle.
+QByteArray wmfFullObjectTable() {
+    QList<QByteArray> records = {wmfRedBrush()};
+    const QByteArray pen = wmfRecord(0x02FA, {0, 0, 0, 0xff00, 0});
+    for (int i = 0; i < 200000; ++i) {
+        records << pen;
+    }
+    records << wmfRecord(0x01F0, {100}) << wmfRecord(0x02FC, {0, 0x0000, 0x00ff, 0}) << wmfRecord(0x012D, {100})
+            << wmfRecord(0x041B, {600, 600, 150, 150});
+    return wmf(records, true, 65535);
 }
 
 } // namespace
@@ -273,6 +316,8 @@ private slots:
     void jpegWithTooManyScansFails();
     void rejectedFiles_data();
     void rejectedFiles();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void bitmapLoads_data();
     void bitmapLoads();
     void rleSkipsShowColourZero();
@@ -280,6 +325,8 @@ private slots:
     void metafileDrawing_data();
     void metafileDrawing();
     void metafileCroppedToBox();
+    void objectTableTakesLowestFreeSlot();
+    void objectTableSearchWorkStaysLinear();
     void emfBadRecordStopsPlayback_data();
     void emfBadRecordStopsPlayback();
     void metafileTextDraws();
@@ -448,6 +495,29 @@ void TestPictures::rejectedFiles() {
     QVERIFY(!loadPicture(write("rejected", file), format, QSize(200, 100)).loaded);
 }
 
+void TestPictures::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<QString>("kind");
+
+    const QList<std::pair<const char*, PictureFormat>> formats = {{"jpeg", PictureFormat::Jpeg},
+                                                                  {"bitmap", PictureFormat::Bitmap},
+                                                                  {"icon", PictureFormat::Icon},
+                                                                  {"metafile", PictureFormat::Metafile}};
+    for (const auto& [name, format] : formats) {
+        QTest::addRow("%s, fifo without writer", name) << format << "fifo";
+        QTest::addRow("%s, symlink to endless zeros", name) << format << "/dev/zero";
+    }
+}
+
+void TestPictures::onlyRegularFilesAreRead() {
+    QFETCH(PictureFormat, format);
+    QFETCH(QString, kind);
+    const QString path = m_dir.filePath("hostile");
+    QFile::remove(path);
+    QVERIFY(makeHostileFile(path, kind));
+    QVERIFY(!loadPicture(path, format, QSize(200, 100)).loaded);
+}
+
 void TestPictures::bitmapLoads_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("size");
@@ -566,6 +636,13 @@ void TestPictures::metafileDrawing_data() {
     }
     QTest::newRow("wmf stretched bitmap")
         << wmf({wmfRecord(0x0B41, blit)}) << QPoint(20, 15) << Green << QPoint(60, 60);
+    // Decoded, each takes 16 million pixels: as many as one metafile of a few hundred bytes may decode.
+    QTest::newRow("emf bitmaps past the file's share of pixels left out")
+        << emf({emfHugeRleBitmap({0, 0}), emfHugeRleBitmap({50, 50})}) << QPoint(20, 20) << Green << QPoint(70, 70);
+    QTest::newRow("wmf bitmaps past the file's share of pixels left out")
+        << wmf({wmfHugeRleBitmap({0, 0}), wmfHugeRleBitmap({750, 750})}) << QPoint(20, 20) << Green << QPoint(70, 70);
+    QTest::newRow("wmf full object table, 200000 creations")
+        << wmfFullObjectTable() << QPoint(20, 20) << Blue << QPoint(50, 50);
 }
 
 void TestPictures::metafileDrawing() {
@@ -587,6 +664,53 @@ void TestPictures::metafileCroppedToBox() {
     QVERIFY(picture.loaded);
     QCOMPARE(picture.image.size(), QSize(50, 40));
     QCOMPARE(picture.image.pixel(49, 39), Red);
+}
+
+void TestPictures::objectTableTakesLowestFreeSlot() {
+    GdiObjectTable table(8);
+    // An EMF names its slots: the ones passed over stay free, lowest first.
+    table.store(5, GdiPen{});
+    table.store(1, GdiPen{});
+    QList<std::optional<std::size_t>> taken;
+    for (int i = 0; i < 7; ++i) {
+        taken << table.lowestFreeSlot();
+        if (taken.back()) {
+            table.store(*taken.back(), GdiBrush{});
+        }
+        if (i == 3) {
+            table.remove(1);
+            table.remove(1); // emptying an empty slot changes nothing
+            table.remove(6);
+        }
+    }
+    const QList<std::optional<std::size_t>> expected = {0, 2, 3, 4, 1, 6, 7};
+    QCOMPARE(taken, expected);
+    QCOMPARE(table.lowestFreeSlot(), std::nullopt);
+    QVERIFY(std::holds_alternative<GdiPen>(*table.find(5)));
+    QVERIFY(std::holds_alternative<GdiBrush>(*table.find(1)));
+    QCOMPARE(table.find(8), nullptr);
+}
+
+void TestPictures::objectTableSearchWorkStaysLinear() {
+    // The creations of wmfFullObjectTable(): a search for every one, most of them in a full table.
+    GdiObjectTable table(65535);
+    std::uint64_t searches = 0;
+    for (int i = 0; i < 200000; ++i) {
+        ++searches;
+        if (const auto slot = table.lowestFreeSlot()) {
+            table.store(*slot, GdiPen{});
+        }
+    }
+    for (std::size_t slot = 65534; slot > 0; slot -= 2) {
+        table.remove(slot);
+    }
+    for (std::size_t expected = 2; expected < 65535; expected += 2) {
+        ++searches;
+        QCOMPARE(table.lowestFreeSlot(), std::optional<std::size_t>(expected));
+        table.store(expected, GdiPen{});
+    }
+    // A search that walked the table would look at billions of slots.
+    QVERIFY2(table.slotsExamined() <= 2 * searches, qPrintable(QString::number(table.slotsExamined())));
 }
 
 void TestPictures::emfBadRecordStopsPlayback_data() {

@@ -1,3 +1,4 @@
+#include "HostileFiles.h"
 #include "app/core/AppError.h"
 #include "tables/TableLoader.h"
 
@@ -176,6 +177,12 @@ private slots:
                                      << "File not found";
         QTest::newRow("folderOfThatName") << "folder"
                                           << "File access denied";
+        QTest::newRow("fifoWithoutWriter") << "fifo"
+                                           << "File access denied";
+        QTest::newRow("symlinkToEndlessZeros") << "/dev/zero"
+                                               << "File access denied";
+        QTest::newRow("symlinkToRandomBytes") << "/dev/urandom"
+                                              << "File access denied";
         QTest::newRow("badCount") << "badCount"
                                   << "Invalid numeric input";
     }
@@ -191,6 +198,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("\xEF\xBB\xBF"
                        "2\r\n");
+        } else if (setup != u"none") {
+            QVERIFY(makeHostileFile(path, setup));
         }
         CategoryTable table;
         std::int32_t count = 99;

@@ -35,7 +35,7 @@ public:
 
 class QtFolderChooser : public FolderChooser {
 public:
-    QString ChooseFolder(const QString& instruction) override;
+    QString ChooseFolder(const QString& instruction, const QString& startFolder) override;
 };
 
 class QtUrlOpener : public UrlOpener {

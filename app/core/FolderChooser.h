@@ -6,6 +6,7 @@
 class FolderChooser {
 public:
     virtual ~FolderChooser() = default;
-    // Returns the full path of the chosen folder, or empty text when the user cancels.
-    virtual QString ChooseFolder(const QString& instruction) = 0;
+    // Shows `instruction` above the folders, starting at `startFolder` with none of them chosen yet. Returns the
+    // full path of the chosen folder, or empty text when the user cancels.
+    virtual QString ChooseFolder(const QString& instruction, const QString& startFolder) = 0;
 };

@@ -16,13 +16,6 @@ const QString SettingsFileName = QStringLiteral("fsinfo.ini");
 const QString Section = QStringLiteral("app");
 const QString Key = QStringLiteral("fs2path");
 
-// Tried by creating a file, which also catches read-only file systems and folders that only
-// the permission bits of the caller's account would miss.
-bool folderWritable(const QString& folder) {
-    QTemporaryFile probe(folder + QStringLiteral(".brenk-probe-XXXXXX"));
-    return probe.open();
-}
-
 QString userConfigFolder() {
 #ifdef Q_OS_WIN
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -36,7 +29,19 @@ QString userConfigFolder() {
     return QDir::toNativeSeparators(base + QStringLiteral("/brenk-rudida/"));
 }
 
+// Any entry of that name, whatever it is: a folder or FIFO there is still the settings file the user put there.
+bool standsThere(const QString& path) {
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+}
+
 } // namespace
+
+// Tried by creating a file, which also catches read-only file systems and folders that only
+// the permission bits of the caller's account would miss.
+bool folderWritable(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral(".brenk-probe-XXXXXX"));
+    return probe.open();
+}
 
 QString currentProgramDir() {
     return programDirFrom(QCoreApplication::applicationDirPath());
@@ -50,46 +55,89 @@ QString programDirFrom(const QString& folder) {
     return native;
 }
 
-QString settingsFileFor(const QString& programDir) {
-    if (folderWritable(programDir)) {
-        return programDir + SettingsFileName;
+SettingsLocation settingsLocationFor(const QString& programDir, bool programDirWritable) {
+    const QString besideProgram = programDir + SettingsFileName;
+    if (!standsThere(besideProgram)) {
+        return {userConfigFolder() + SettingsFileName, QString()};
     }
-    return userConfigFolder() + SettingsFileName;
+    if (programDirWritable) {
+        return {besideProgram, QString()};
+    }
+    const QString userFile = userConfigFolder() + SettingsFileName;
+    return {userFile, standsThere(userFile) ? QString() : besideProgram};
+}
+
+SettingsLocation settingsLocationFor(const QString& programDir) {
+    // Only a settings file beside the program makes the program's folder matter.
+    const bool besideProgram = standsThere(programDir + SettingsFileName);
+    return settingsLocationFor(programDir, besideProgram && folderWritable(programDir));
+}
+
+QString winePrefix() {
+    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    // Wine itself refuses a relative prefix.
+    if (prefix.isEmpty() || QDir::isRelativePath(prefix)) {
+        return QDir::homePath() + QStringLiteral("/.wine");
+    }
+    return prefix;
+}
+
+QStringList defaultGameDirs() {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("c:\\Program Files\\Fishsim2"), QStringLiteral("c:\\Program Files (x86)\\Fishsim2")};
+#else
+    const QString driveC = winePrefix() + QStringLiteral("/drive_c/");
+    return {driveC + QStringLiteral("Program Files/Fishsim2"), driveC + QStringLiteral("Program Files (x86)/Fishsim2")};
+#endif
 }
 
 QString defaultGameDir() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:\\Program Files\\Fishsim2");
-#else
-    return QDir::homePath() + QStringLiteral("/.wine/drive_c/Program Files/Fishsim2");
-#endif
+    const QStringList candidates = defaultGameDirs();
+    for (const QString& candidate : candidates) {
+        if (gameFound(candidate)) {
+            return candidate;
+        }
+    }
+    return candidates.constFirst();
 }
 
 bool gameFound(const QString& gameDir) {
     return QFileInfo(GamePath::resolve(GamePath::join(gameDir, QStringLiteral("\\fishsim2.exe")))).isFile();
 }
 
-void SaveGameDir(const QString& iniFileName, const QString& gameDir) {
-    if (!QDir().mkpath(QFileInfo(iniFileName).absolutePath())) {
-        throw AppError(("Unable to write to " + iniFileName).toStdString());
-    }
-    IniFile(iniFileName).writeString(Section, Key, gameDir);
+QString chooserStartFolder() {
+    const QString driveC = winePrefix() + QStringLiteral("/drive_c");
+    return QDir::toNativeSeparators(QFileInfo(driveC).isDir() ? driveC : QDir::homePath());
 }
 
-void settleGameFolder(const QString& programDir, FolderChooser& chooser, GameFolderResult& settled) {
+void SaveGameDir(const SettingsLocation& settings, const QString& gameDir) {
+    if (!QDir().mkpath(QFileInfo(settings.fileName).absolutePath())) {
+        throw AppError(("Unable to write to " + settings.fileName).toStdString());
+    }
+    IniFile(settings.fileName, settings.startingFile).writeString(Section, Key, gameDir);
+}
+
+void settleGameFolder(const QString& programDir, const SettingsLocation& settings, FolderChooser& chooser,
+                      GameFolderResult& settled) {
     settled.ProgramDir = programDir;
-    settled.IniFileName = settingsFileFor(programDir);
-    settled.GameDir = IniFile(settled.IniFileName).readString(Section, Key, defaultGameDir());
+    settled.IniFileName = settings.fileName;
+    // Only a missing value is looked for in the Wine prefix: a stored folder, even an empty one, stays as stored.
+    const std::optional<QString> stored = IniFile(settings.fileName, settings.startingFile).read(Section, Key);
+    settled.GameDir = stored ? *stored : defaultGameDir();
     if (gameFound(settled.GameDir)) {
         // Written even when unchanged: this also creates the file on the first start.
-        SaveGameDir(settled.IniFileName, settled.GameDir);
+        SaveGameDir(settings, settled.GameDir);
         return;
     }
     // Asked once per start; a folder without the game is still used for the pictures.
-    settled.GameDir = chooser.ChooseFolder(QStringLiteral("Choose FS2 Folder"));
+    settled.GameDir = chooser.ChooseFolder(QStringLiteral("Choose FS2 Folder"), chooserStartFolder());
     if (gameFound(settled.GameDir)) {
-        SaveGameDir(settled.IniFileName, settled.GameDir);
+        SaveGameDir(settings, settled.GameDir);
     }
+}
+
+void settleGameFolder(const QString& programDir, FolderChooser& chooser, GameFolderResult& settled) {
+    settleGameFolder(programDir, settingsLocationFor(programDir), chooser, settled);
 }
 
 GameFolderResult settleGameFolder(const QString& programDir, FolderChooser& chooser) {

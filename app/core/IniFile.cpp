@@ -1,14 +1,18 @@
 #include "app/core/IniFile.h"
 
 #include "app/core/AppError.h"
+#include "app/core/AtomicReplace.h"
+#include "app/core/RegularFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
+#include <limits>
 #include <utility>
 #include <vector>
 
 namespace {
+
+constexpr std::int64_t NoSizeLimit = std::numeric_limits<std::int64_t>::max();
 
 // One line of the content: its text runs from `start` to `end`, its line break up to `next`.
 struct Line {
@@ -156,50 +160,48 @@ QString cutToCharacters(const QString& text, int maxCharacters) {
 
 } // namespace
 
-IniFile::IniFile(QString fileName)
-    : m_fileName(std::move(fileName)) {}
+IniFile::IniFile(QString fileName, QString startingFile)
+    : m_fileName(std::move(fileName))
+    , m_startingFile(std::move(startingFile)) {}
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return defaultValue;
+    return read(section, key).value_or(defaultValue);
+}
+
+std::optional<QString> IniFile::read(const QString& section, const QString& key) const {
+    RegularFile file(m_fileName);
+    if (!file.isOpen() && file.error() == ENOENT && !m_startingFile.isEmpty()) {
+        return IniFile(m_startingFile).read(section, key);
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return defaultValue;
+    const std::optional<QByteArray> content = file.readAll(NoSizeLimit);
+    if (!content) {
+        return std::nullopt;
     }
-    return findValue(content, section, key).value_or(defaultValue);
+    return findValue(*content, section, key);
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) const {
     QByteArray oldContent;
-    QFile existing(m_fileName);
-    if (existing.exists()) {
-        // Whatever cannot be read could not be kept, so the file is not touched.
-        if (!existing.open(QIODevice::ReadOnly)) {
+    RegularFile existing(m_fileName);
+    if (existing.isOpen()) {
+        const std::optional<QByteArray> content = existing.readAll(NoSizeLimit);
+        if (!content) {
             failWriting(m_fileName);
         }
-        oldContent = existing.readAll();
-        if (existing.error() != QFileDevice::NoError) {
-            failWriting(m_fileName);
-        }
-        existing.close();
+        oldContent = *content;
+    } else if (existing.error() != ENOENT) {
+        // Whatever cannot be read could not be kept, and a FIFO or device is no settings file to replace.
+        failWriting(m_fileName);
+    } else if (!m_startingFile.isEmpty()) {
+        // A starting file that cannot be read leaves nothing to start from, which is no reason not to write.
+        oldContent = RegularFile(m_startingFile).readAll(NoSizeLimit).value_or(QByteArray());
     }
     const std::optional<QByteArray> newContent = withValue(oldContent, section, key, value);
     if (!newContent) {
         failWriting(m_fileName);
     }
-    // QSaveFile writes beside the file and renames over it on commit, keeping its permissions.
-    // Unbuffered, because a buffered QSaveFile commits a short write (a full disk) as a success.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        failWriting(m_fileName);
-    }
-    if (file.write(*newContent) != newContent->size()) {
-        file.cancelWriting();
-        failWriting(m_fileName);
-    }
-    if (!file.commit()) {
+    const struct stat* previous = existing.isOpen() ? &existing.status() : nullptr;
+    if (!replaceAtomically(m_fileName, *newContent, previous)) {
         failWriting(m_fileName);
     }
 }

@@ -14,16 +14,23 @@ public:
     // The longest value read, in characters; a longer one is cut to this length.
     static constexpr int MaxValueLength = 2047;
 
-    explicit IniFile(QString fileName);
+    // `startingFile`, when given, stands in for the file while that does not exist: it is read in its place, and
+    // the first write starts from its content. It is never written.
+    explicit IniFile(QString fileName, QString startingFile = QString());
 
     const QString& fileName() const { return m_fileName; }
 
-    // The value of `key` in `section`, or `defaultValue` when the file cannot be read or holds no such key.
+    // The value of `key` in `section`, or `defaultValue` when the file cannot be read, is no regular file (a FIFO,
+    // a device, a folder) or holds no such key.
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
 
-    // Sets `key` in `section` to `value`, creating the file, the section or the key as needed.
-    // The new content goes to a temporary file that replaces the old one only when complete, so a
-    // failure leaves the file as it was; it raises AppError("Unable to write to <file name>").
+    // The same, with nothing in place of a default.
+    std::optional<QString> read(const QString& section, const QString& key) const;
+
+    // Sets `key` in `section` to `value`, creating the file, the section or the key as needed. The new content
+    // replaces the old file all at once (see replaceAtomically: mode, owner and group kept), so a failure leaves
+    // the file as it was; it raises AppError("Unable to write to <file name>"). Something other than a regular
+    // file under that name is never replaced: the write fails.
     void writeString(const QString& section, const QString& key, const QString& value) const;
 
     // The reading rule applied to file content in memory: nothing when the key is missing.
@@ -37,4 +44,5 @@ public:
 
 private:
     QString m_fileName;
+    QString m_startingFile;
 };

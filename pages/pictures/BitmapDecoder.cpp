@@ -198,11 +198,19 @@ QImage readWithQt(const QByteArray& file, const char* format) {
     return image;
 }
 
-QImage decodeBitmapImage(const QByteArray& file) {
+// `pixelsLeft`, when given, must cover the bitmap's pixels and is reduced by them.
+QImage decodeBitmapImage(const QByteArray& file, std::int64_t* pixelsLeft = nullptr) {
     ByteReader reader(reinterpret_cast<const uchar*>(file.constData()), std::size_t(file.size()));
     const std::optional<BitmapLayout> layout = parseBitmap(reader);
     if (!layout) {
         return {};
+    }
+    if (pixelsLeft != nullptr) {
+        const std::int64_t pixels = layout->width * layout->height;
+        if (pixels > *pixelsLeft) {
+            return {};
+        }
+        *pixelsLeft -= pixels;
     }
     QImage image;
     if (layout->compression == Rle8Compression || layout->compression == Rle4Compression) {
@@ -269,7 +277,7 @@ std::size_t dibInfoSize(ByteReader dib) {
     return dib.has(0, total) ? total : 0;
 }
 
-QImage decodeDib(ByteReader info, ByteReader bits) {
+QImage decodeDib(ByteReader info, ByteReader bits, std::int64_t& pixelsLeft) {
     if (!info.ok() || !bits.ok() || info.size() == 0) {
         return {};
     }
@@ -291,5 +299,5 @@ QImage decodeDib(ByteReader info, ByteReader bits) {
     if (bits.size() > 0) {
         std::copy_n(bits.data(), bits.size(), out + dataOffset);
     }
-    return decodeBitmapImage(file);
+    return decodeBitmapImage(file, &pixelsLeft);
 }

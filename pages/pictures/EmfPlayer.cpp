@@ -84,8 +84,10 @@ constexpr std::size_t LogFontSize = 92;
 // One record, read through bounds-checked accessors.
 class Record {
 public:
-    explicit Record(ByteReader bytes)
-        : r(bytes) {}
+    // `bitmapPixelsLeft`: what the file's bitmaps may still decode, shared by all its records.
+    Record(ByteReader bytes, std::int64_t& bitmapPixelsLeft)
+        : r(bytes)
+        , m_bitmapPixelsLeft(bitmapPixelsLeft) {}
 
     QPointF point(std::size_t at) { return QPointF(r.i32(at), r.i32(at + 4)); }
     QSizeF size(std::size_t at) { return QSizeF(r.i32(at), r.i32(at + 4)); }
@@ -145,7 +147,7 @@ public:
         if (!r.ok() || infoBytes == 0) {
             return {};
         }
-        return decodeDib(r.sub(infoAt, infoBytes), r.sub(bitsAt, bitsBytes));
+        return decodeDib(r.sub(infoAt, infoBytes), r.sub(bitsAt, bitsBytes), m_bitmapPixelsLeft);
     }
     GdiFont font(std::size_t at) {
         GdiFont font;
@@ -169,6 +171,9 @@ public:
 
     ByteReader r;
     bool failed = false;
+
+private:
+    std::int64_t& m_bitmapPixelsLeft;
 };
 
 void drawText(GdiCanvas& canvas, Record& record, bool wide) {
@@ -603,6 +608,7 @@ void EmfPlayer::play(QImage& target) const {
     canvas.setDeviceToImage(QTransform::fromTranslate(-m_devicePicture.left(), -m_devicePicture.top()) *
                             QTransform::fromScale(m_naturalSize.width() / m_devicePicture.width(),
                                                   m_naturalSize.height() / m_devicePicture.height()));
+    std::int64_t bitmapPixelsLeft = PictureLimits::metafileBitmapPixels(m_file.size());
     std::size_t offset = 0;
     while (m_file.has(offset, 8)) {
         ByteReader header = m_file.sub(offset, 8);
@@ -611,7 +617,7 @@ void EmfPlayer::play(QImage& target) const {
         if (size < 8 || size % 4 != 0 || !m_file.has(offset, size)) {
             break;
         }
-        Record record(m_file.sub(offset, size));
+        Record record(m_file.sub(offset, size), bitmapPixelsLeft);
         if (!playRecord(canvas, type, record, m_handles)) {
             break;
         }

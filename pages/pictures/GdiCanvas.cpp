@@ -204,31 +204,17 @@ void GdiCanvas::updateTransform() {
 
 // --- Objects -----------------------------------------------------------------
 
-std::optional<std::size_t> GdiCanvas::firstFreeSlot() const {
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        if (!m_objects[i]) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 void GdiCanvas::storeObject(std::size_t slot, GdiObject object) {
-    if (slot < m_objects.size()) {
-        m_objects[slot] = std::move(object);
-    }
+    m_objects.store(slot, std::move(object));
 }
 
 void GdiCanvas::selectObject(std::size_t slot) {
-    if (slot >= m_objects.size() || !m_objects[slot]) {
-        return;
-    }
-    const GdiObject& object = *m_objects[slot];
-    if (const auto* pen = std::get_if<GdiPen>(&object)) {
+    const GdiObject* object = m_objects.find(slot);
+    if (const auto* pen = std::get_if<GdiPen>(object)) {
         m_state.pen = *pen;
-    } else if (const auto* brush = std::get_if<GdiBrush>(&object)) {
+    } else if (const auto* brush = std::get_if<GdiBrush>(object)) {
         m_state.brush = *brush;
-    } else if (const auto* font = std::get_if<GdiFont>(&object)) {
+    } else if (const auto* font = std::get_if<GdiFont>(object)) {
         m_state.font = *font;
     }
 }
@@ -284,9 +270,7 @@ void GdiCanvas::selectStockObject(std::uint32_t id) {
 }
 
 void GdiCanvas::deleteObject(std::size_t slot) {
-    if (slot < m_objects.size()) {
-        m_objects[slot].reset();
-    }
+    m_objects.remove(slot);
 }
 
 // --- Clipping and saved states -------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/pictures/GdiObjectTable.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -9,39 +11,7 @@
 #include <QTransform>
 #include <cstdint>
 #include <optional>
-#include <variant>
 #include <vector>
-
-// A GDI pen as a metafile creates it.
-struct GdiPen {
-    int style = 0;    // PS_SOLID, PS_NULL, ...
-    double width = 0; // logical units; 0 draws one pixel wide
-    QRgb colour = 0xff000000;
-};
-
-// A GDI brush: solid, hatched, patterned or null.
-struct GdiBrush {
-    int style = 0; // BS_SOLID, BS_NULL, BS_HATCHED, BS_PATTERN ...
-    QRgb colour = 0xff000000;
-    int hatch = 0;
-    QImage pattern; // for pattern brushes
-};
-
-// A GDI logical font.
-struct GdiFont {
-    int height = 0;     // logical units; negative means character height, 0 a default size
-    int escapement = 0; // tenths of a degree, counter-clockwise
-    int weight = 0;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    int charSet = 0;
-    QString face;
-};
-
-// An object-table entry; monostate stands for palettes and regions, which
-// take a slot but draw nothing.
-using GdiObject = std::variant<std::monostate, GdiPen, GdiBrush, GdiFont>;
 
 // The drawing state and primitives that the EMF and WMF players share: the
 // object table, the selected pen, brush and font, colours, the window and
@@ -70,7 +40,7 @@ public:
     void modifyWorldTransform(const QTransform& transform, int mode);
 
     // Object table.
-    std::optional<std::size_t> firstFreeSlot() const;
+    std::optional<std::size_t> lowestFreeSlot() { return m_objects.lowestFreeSlot(); }
     void storeObject(std::size_t slot, GdiObject object);
     void selectObject(std::size_t slot);
     void selectStockObject(std::uint32_t id);
@@ -156,7 +126,7 @@ private:
 
     QImage& m_target;
     QPainter m_painter;
-    std::vector<std::optional<GdiObject>> m_objects;
+    GdiObjectTable m_objects;
     State m_state;
     std::vector<State> m_saved;
     QTransform m_deviceToImage;

@@ -1,50 +1,40 @@
 #include "pages/pictures/PictureLoader.h"
 
+#include "app/core/RegularFile.h"
 #include "pages/pictures/BitmapDecoder.h"
 #include "pages/pictures/IconDecoder.h"
 #include "pages/pictures/JpegDecoder.h"
 #include "pages/pictures/MetafileDecoder.h"
 #include "pages/pictures/PictureLimits.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cstdio>
-
-namespace {
-
-Picture loadJpeg(const QString& filePath, QSize visibleSize) {
-    std::FILE* file = std::fopen(QFile::encodeName(filePath).constData(), "rb");
-    if (file == nullptr) {
-        return {};
-    }
-    const Picture picture = decodeJpegFile(file, visibleSize);
-    std::fclose(file);
-    return picture;
-}
-
-} // namespace
+#include <optional>
 
 Picture loadPicture(const QString& filePath, PictureFormat format, QSize visibleSize) {
     if (format == PictureFormat::None) {
         return {};
     }
+    // Only regular files: a FIFO would hold the fill up waiting for a writer, a device feed it bytes without end.
+    RegularFile file(filePath);
+    if (!file.isOpen()) {
+        return {};
+    }
     // JPEG is streamed: a large file is read only as far as the box needs.
     if (format == PictureFormat::Jpeg) {
-        return loadJpeg(filePath, visibleSize);
+        std::FILE* stream = ::fdopen(file.descriptor(), "rb");
+        if (stream == nullptr) {
+            return {};
+        }
+        file.release();
+        const Picture picture = decodeJpegFile(stream, visibleSize);
+        std::fclose(stream);
+        return picture;
     }
-    // Only plain files: a device or pipe could be read without end.
-    if (!QFileInfo(filePath).isFile()) {
+    const std::optional<QByteArray> bytes = file.readAll(PictureLimits::MaxFileBytes);
+    if (!bytes) {
         return {};
     }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > PictureLimits::MaxFileBytes) {
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) {
-        return {};
-    }
-    return decodePicture(bytes, format, visibleSize);
+    return decodePicture(*bytes, format, visibleSize);
 }
 
 Picture decodePicture(const QByteArray& bytes, PictureFormat format, QSize visibleSize) {

@@ -64,8 +64,10 @@ constexpr std::uint16_t EtoClipped = 4;
 // One record's parameters (after its size and function), read through bounds-checked accessors.
 class Record {
 public:
-    explicit Record(ByteReader parameters)
-        : r(parameters) {}
+    // `bitmapPixelsLeft`: what the file's bitmaps may still decode, shared by all its records.
+    Record(ByteReader parameters, std::int64_t& bitmapPixelsLeft)
+        : r(parameters)
+        , m_bitmapPixelsLeft(bitmapPixelsLeft) {}
 
     double word(std::size_t index) { return r.i16(2 * index); }
     // A rectangle stored, as WMF stores them, bottom first: bottom, right, top, left.
@@ -95,7 +97,7 @@ public:
         if (infoSize == 0) {
             return {};
         }
-        return decodeDib(packed.sub(0, infoSize), packed.sub(infoSize, packed.size() - infoSize));
+        return decodeDib(packed.sub(0, infoSize), packed.sub(infoSize, packed.size() - infoSize), m_bitmapPixelsLeft);
     }
     QByteArray bytes(std::size_t at, std::size_t count) {
         if (!r.has(at, count)) {
@@ -108,11 +110,14 @@ public:
 
     ByteReader r;
     bool failed = false;
+
+private:
+    std::int64_t& m_bitmapPixelsLeft;
 };
 
 void createObject(GdiCanvas& canvas, GdiObject object) {
     // WMF objects take the lowest free slot; when none is free the creation fails, as in GDI.
-    if (const auto slot = canvas.firstFreeSlot()) {
+    if (const auto slot = canvas.lowestFreeSlot()) {
         canvas.storeObject(*slot, std::move(object));
     }
 }
@@ -479,6 +484,7 @@ void WmfPlayer::play(QImage& target) const {
     canvas.setWindowExt(double(m_box.right()) - m_box.left(), double(m_box.bottom()) - m_box.top());
     canvas.setViewportOrg(0, 0);
     canvas.setViewportExt(m_naturalSize.width(), m_naturalSize.height());
+    std::int64_t bitmapPixelsLeft = PictureLimits::metafileBitmapPixels(m_file.size());
     std::size_t offset = m_firstRecord;
     while (m_file.has(offset, 6)) {
         ByteReader header = m_file.sub(offset, 6);
@@ -487,7 +493,7 @@ void WmfPlayer::play(QImage& target) const {
         if (bytes < 6 || bytes > m_file.size() || !m_file.has(offset, static_cast<std::size_t>(bytes))) {
             break;
         }
-        Record record(m_file.sub(offset + 6, static_cast<std::size_t>(bytes) - 6));
+        Record record(m_file.sub(offset + 6, static_cast<std::size_t>(bytes) - 6), bitmapPixelsLeft);
         if (!playRecord(canvas, function, record)) {
             break;
         }
