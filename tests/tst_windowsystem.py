@@ -3,14 +3,14 @@
 
     tst_windowsystem.py PROGRAM SAMPLE_FOLDER --version VERSION [--screenshots FOLDER]
 
-The first table that the program loads is a named pipe, so the splash window stays on screen, without any
-timing, until the test has read it and writes the table into the pipe and closes it. The About window is opened from the
-keyboard, through the program page's focus order (website, Exit, About), and both windows are closed as a
-taskbar would close them. --screenshots keeps a picture of each stage (needs ImageMagick's `import`).
+The settings name a game folder without the game, so the program asks for the folder before it loads any
+table: the folder chooser, modal, keeps the splash window on screen, without any timing, until the test has
+read both and cancels the chooser. The About window is opened from the keyboard, through the program page's
+focus order (website, Exit, About), and the windows are closed as a taskbar would close them. --screenshots
+keeps a picture of each stage (needs ImageMagick's `import`).
 """
 
 import argparse
-import errno
 import os
 import select
 import shutil
@@ -187,6 +187,14 @@ class XSession:
             xtest.fake_input(self.d, X.KeyRelease, code)
         self.d.sync()
 
+    def move_window(self, window, left, top):
+        """Asks the window manager to move the window's frame, as a pager does."""
+        flags = (1 << 8) | (1 << 9) | (2 << 12)  # x and y given, asked for by a pager
+        event = xevent.ClientMessage(window=window, client_type=self.atom("_NET_MOVERESIZE_WINDOW"),
+                                     data=(32, [flags, left, top, 0, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.sync()
+
     def close_window(self, window):
         """Asks the window manager to close the window, as a taskbar does."""
         event = xevent.ClientMessage(window=window, client_type=self.atom("_NET_CLOSE_WINDOW"),
@@ -215,20 +223,19 @@ def write_settings(path, game_folder):
 
 
 def prepare_program(folder, program, sample):
-    """A copy of the program whose settings name the sample game folder, wherever the program looks for
-    them (beside itself or in the user's configuration folder), and a working folder with the sample
-    tables in which the first table loaded, reels.st3, is a named pipe."""
+    """A copy of the program whose settings name a game folder that does not hold the game, wherever the
+    program looks for them (beside itself or in the user's configuration folder), and a working folder
+    with the sample tables."""
     program_copy = os.path.join(folder, "bin", "brenk-rudida")
     os.makedirs(os.path.dirname(program_copy))
     shutil.copy2(program, program_copy)
-    game = os.path.join(sample, "game")
-    write_settings(os.path.join(folder, "bin", "fsinfo.ini"), game)
-    write_settings(os.path.join(folder, "config", "brenk-rudida", "fsinfo.ini"), game)
+    no_game = os.path.join(folder, "no-game")
+    os.makedirs(no_game)
+    write_settings(os.path.join(folder, "bin", "fsinfo.ini"), no_game)
+    write_settings(os.path.join(folder, "config", "brenk-rudida", "fsinfo.ini"), no_game)
 
     tables = os.path.join(folder, "tables")
     shutil.copytree(os.path.join(sample, "tables"), tables)
-    os.remove(os.path.join(tables, "reels.st3"))
-    os.mkfifo(os.path.join(tables, "reels.st3"))
 
     # Should a key press reach the website button instead, no browser starts.
     fake_bin = os.path.join(folder, "fake-bin")
@@ -238,21 +245,6 @@ def prepare_program(folder, program, sample):
         script.write("#!/bin/sh\necho \"$@\" >>\"$(dirname \"$0\")/opened\"\n")
     os.chmod(opener, 0o755)
     return program_copy, tables, fake_bin
-
-
-def open_table_pipe(path, alive):
-    """The writing end of the table pipe, once the program has opened it for reading: from then on
-    the program waits in its first table load, its splash shown and painted, until the pipe closes."""
-    def opened():
-        try:
-            return os.open(path, os.O_WRONLY | os.O_NONBLOCK)
-        except OSError as failure:
-            if failure.errno == errno.ENXIO:  # no reader yet
-                return None
-            raise
-    fd = wait_for("reader of the first table", opened, alive)
-    os.set_blocking(fd, True)
-    return os.fdopen(fd, "wb")
 
 
 def check_splash(x, splash, checks):
@@ -276,6 +268,11 @@ def check_splash(x, splash, checks):
     checks.true("splash frame has no title bar", 0 < top == bottom, f"frame extents {[left, right, top, bottom]}")
     checks.equal("splash place and client size", x.frame_and_client(splash), ((110, 134), (408, 171)))
     checks.true("splash is painted before the tables load", x.navy_pixels(splash) > 200)
+
+
+def check_chooser(x, chooser, checks):
+    checks.equal("folder chooser _NET_WM_NAME", x.text(chooser, "_NET_WM_NAME"), "Browse For Folder")
+    checks.true("folder chooser is modal", "_NET_WM_STATE_MODAL" in x.atom_names(chooser, "_NET_WM_STATE"))
 
 
 def check_main(x, main, caption, checks):
@@ -337,12 +334,19 @@ def run_program(x, app, args, tables, checks):
         return [w for w in x.windows_of(app.pid) if x.property(w, "_NET_FRAME_EXTENTS")]
 
     splash = wait_for("splash window", lambda: (framed_windows() or [None])[0], alive)
-    with open_table_pipe(os.path.join(tables, "reels.st3"), alive) as pipe:
-        x.screenshot(args.screenshots, "splash.png")
-        check_splash(x, splash, checks)
-        checks.equal("splash WM_CLASS", x.property(splash, "WM_CLASS"), window_class)
-        with open(os.path.join(args.sample, "tables", "reels.st3"), "rb") as table:
-            pipe.write(table.read())
+    chooser = wait_for("folder chooser", lambda: [w for w in framed_windows() if w.id != splash.id], alive)[0]
+    check_chooser(x, chooser, checks)
+    checks.equal("folder chooser WM_CLASS", x.property(chooser, "WM_CLASS"), window_class)
+    # The chooser opens over the splash: moved aside, it lets the splash be seen, repainted while it waits.
+    x.move_window(chooser, 600, 500)
+    try:
+        wait_for("splash repainted beside the chooser", lambda: x.navy_pixels(splash) > 200, alive, timeout=20)
+    except TestFailure:
+        pass  # check_splash reports it
+    x.screenshot(args.screenshots, "splash.png")
+    check_splash(x, splash, checks)
+    checks.equal("splash WM_CLASS", x.property(splash, "WM_CLASS"), window_class)
+    x.close_window(chooser)
 
     main = wait_for("main window", lambda: [w for w in framed_windows() if w.id != splash.id], alive)[0]
     check_main(x, main, f"Brenk Rudida {args.version} (en)", checks)

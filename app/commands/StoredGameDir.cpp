@@ -4,5 +4,8 @@
 #include "app/core/IniFile.h"
 
 QString storedGameDir(const QString& programDir) {
-    return IniFile(settingsFileFor(programDir)).readString(QStringLiteral("app"), QStringLiteral("fs2path"), QString());
+    const SettingsLocation settings = settingsLocationFor(programDir);
+    return IniFile(settings.fileName, settings.startingFile)
+        .read(QStringLiteral("app"), QStringLiteral("fs2path"))
+        .value_or(QString());
 }
