@@ -22,6 +22,7 @@ CategoryPage::CategoryPage(const CategoryDescription& description, PageContext c
     , m_context(std::move(context)) {
     setObjectName(qtText(description.pageName));
     m_list = PageControls::list(this, description.list);
+    m_list->setAccessibleName(qtText(description.tabCaption));
     m_title = PageControls::title(this, description.title);
 
     // Each box is made when its first row comes, so that the controls stand in the layout's order.

@@ -9,6 +9,7 @@
 #include "ui/Fonts.h"
 #include "ui/ProgramPage.h"
 #include "ui/Unit3.h"
+#include "ui/WindowAccessible.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,6 +33,7 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     , m_programDirGiven(programDir) {
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form1"));
+    WindowAccessible::installFactory(); // before the caption: setting it makes the window's interface
     setWindowTitle(QString::fromLatin1(BuildConfig::MainWindowCaption));
     setFont(Fonts::windowFont());
     setFixedSize(683, 435);
