@@ -6,6 +6,7 @@
 #include "pages/HookLink.h"
 #include "pages/TLabel.h"
 #include "tables/TableLoader.h"
+#include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
 #include "ui/ProgramPage.h"
 #include "ui/Unit3.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     WindowAccessible::installFactory(); // before the caption: setting it makes the window's interface
+    DesignPalette::applyTo(this);
     setWindowTitle(QString::fromLatin1(BuildConfig::MainWindowCaption));
     setFont(Fonts::windowFont());
     setFixedSize(683, 435);

@@ -1,5 +1,7 @@
 #include "ui/Unit3.h"
 
+#include "ui/DesignPalette.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -25,6 +27,7 @@ const char* const aboutLines[] = {
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form3"));
+    DesignPalette::applyTo(this);
     setWindowTitle(QStringLiteral("About Brenk Rudida"));
     setModal(true);
     resize(368, 289);

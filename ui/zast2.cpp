@@ -2,12 +2,14 @@
 
 #include "pages/TLabel.h"
 #include "pages/categories/Colour.h"
+#include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form2"));
+    DesignPalette::applyTo(this);
     setWindowTitle(QString());
     setFixedSize(408, 171);
     move(110, 134);
