@@ -176,7 +176,9 @@ def shown_values(lures, filled_rows):
 
 
 def start_buses(processes, env, work):
-    """A virtual X display, a session bus and the accessibility bus, in `env`."""
+    """A virtual X display and a session bus, in `env`. The session bus starts the accessibility bus
+    when it is first asked for it, as on a desktop: one launcher only, for a second one could race
+    it and leave a dead bus's address on the display."""
     read_end, write_end = os.pipe()
     processes.start(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -197,17 +199,6 @@ def start_buses(processes, env, work):
     )
     os.close(write_end)
     env["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(read_end, "the session bus")
-
-    launchers = [Path("/usr/libexec/at-spi-bus-launcher"), Path("/usr/lib/at-spi2-core/at-spi-bus-launcher")]
-    launcher = next((path for path in launchers if path.exists()), None)
-    if not launcher:
-        raise Failure("at-spi-bus-launcher not found: is at-spi2-core installed?")
-    processes.start(
-        [str(launcher), "--launch-immediately"],
-        env=env,
-        stdout=subprocess.DEVNULL,
-        stderr=open(work / "at-spi.log", "wb"),
-    )
 
 
 def prepare_program(program, sample, work):
@@ -391,7 +382,7 @@ def main():
         run(program, sample, work)
     except Failure as failure:
         print(f"FAIL: {failure}")
-        for log in ("program.log", "at-spi.log", "dbus.log", "xvfb.log"):
+        for log in ("program.log", "dbus.log", "xvfb.log"):
             if (work / log).exists() and (work / log).stat().st_size:
                 print(f"--- {log}\n{(work / log).read_text(errors='replace')[-3000:]}")
         return 1
