@@ -22,6 +22,7 @@ CategoryPage::CategoryPage(const CategoryDescription& description, PageContext c
     , m_context(std::move(context)) {
     setObjectName(qtText(description.pageName));
     m_list = PageControls::list(this, description.list);
+    m_list->setAccessibleName(qtText(description.tabCaption));
     m_title = PageControls::title(this, description.title);
 
     // Each box is made when its first row comes, so that the controls stand in the layout's order.
@@ -58,6 +59,7 @@ void CategoryPage::addField(const FieldSpec& spec, QWidget* parent) {
     if (field.caption && field.value) {
         PageControls::keepClearOf(field.caption, field.value);
     }
+    nameForScreenReaders(field);
     switch (spec.rule.kind) {
     case RuleKind::Hidden:
         // Never shown, whatever a fill writes into it.
@@ -81,6 +83,22 @@ void CategoryPage::addField(const FieldSpec& spec, QWidget* parent) {
         m_hookReference = field.value;
         QPushButton* button = PageControls::hookLinkButton(parent, hookLink);
         connect(button, &QPushButton::clicked, this, &CategoryPage::followHookLink);
+    }
+}
+
+void CategoryPage::nameForScreenReaders(const Field& field) {
+    // A caption labels its value or swatch. The value's description names it as the page does,
+    // after the box that holds it ("Effectiveness, splash"); the swatch is named so.
+    QWidget* named = field.value ? static_cast<QWidget*>(field.value) : field.swatch;
+    if (field.caption && named) {
+        field.caption->setBuddy(named);
+    }
+    const QString name = fieldName(*field.spec);
+    if (field.value && !name.isEmpty()) {
+        field.value->setAccessibleDescription(name);
+    }
+    if (field.swatch) {
+        field.swatch->setAccessibleName(name);
     }
 }
 
@@ -130,12 +148,13 @@ void CategoryPage::showPicture(const RecordText& record) const {
     m_picture->setVisible(true);
     const QString joined =
         GamePath::join(*m_context.GameDir, qtText(spec.folder) + cellDisplayText(record.cell(spec.column)));
-    const Picture picture = loadPicture(GamePath::resolve(joined), pictureFormatFor(joined), m_picture->size());
+    const QString path = GamePath::resolve(joined);
+    const Picture picture = loadPicture(path, pictureFormatFor(joined), m_picture->size());
     if (!picture.loaded) {
         m_picture->setVisible(false);
         return;
     }
-    m_picture->setPicture(picture.image);
+    m_picture->setPicture(picture.image, path);
 }
 
 void CategoryPage::followHookLink() const {

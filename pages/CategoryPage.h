@@ -45,6 +45,7 @@ private:
     };
 
     void addField(const FieldSpec& spec, QWidget* parent);
+    void nameForScreenReaders(const Field& field);
     void showField(const Field& field, const RecordText& record) const;
     void showPicture(const RecordText& record) const;
     void followHookLink() const;

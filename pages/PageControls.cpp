@@ -90,6 +90,8 @@ QPushButton* hookLinkButton(QWidget* parent, const HookLinkSpec& spec) {
     auto* button = named(new QPushButton(QStringLiteral("J"), parent), spec.button);
     button->setGeometry(toQRect(spec.place));
     button->setToolTip(QStringLiteral("Информация о крючке"));
+    // The caption "J" says nothing to a screen reader's user.
+    button->setAccessibleName(QStringLiteral("Show this hook on the Hooks page"));
     return button;
 }
 

@@ -1,14 +1,17 @@
 #include "pages/TLabel.h"
 
+#include "pages/ControlAccessible.h"
 #include "pages/categories/RecordText.h"
 #include "tables/CellText.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
 
 TLabel::TLabel(QWidget* parent)
     : QWidget(parent) {
+    ControlAccessible::installFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -17,10 +20,16 @@ void TLabel::setText(const QString& text) {
     if (text == m_text) {
         return;
     }
+    // Screen readers hear of the change only while one listens, so a page fill costs nothing more without one.
+    const bool reported = QAccessible::isActive();
+    const QString shownBefore = reported ? displayText() : QString();
     m_text = text;
     m_rendered = QPixmap();
     adjustToText();
     update();
+    if (reported) {
+        ControlAccessible::textChanged(this, shownBefore, displayText());
+    }
 }
 
 void TLabel::setCellText(std::string_view cell) {
@@ -38,10 +47,15 @@ QString TLabel::displayText() const {
 }
 
 void TLabel::setShowAccelChar(bool on) {
+    const bool reported = QAccessible::isActive();
+    const QString shownBefore = reported ? displayText() : QString();
     m_rendered = QPixmap();
     m_showAccelChar = on;
     adjustToText();
     update();
+    if (reported) {
+        ControlAccessible::textChanged(this, shownBefore, displayText());
+    }
 }
 
 void TLabel::setAlignment(Qt::Alignment alignment) {

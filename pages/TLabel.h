@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <string_view>
 
@@ -8,8 +9,10 @@
 // left edge (or its right edge when right-aligned), and by default treats an
 // ampersand as a mnemonic mark (hidden, the next character underlined, "&&"
 // shows one). Titles and creator values switch that off and show every character.
+// Screen readers read it as static text: the text as drawn.
 class TLabel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -25,6 +28,11 @@ public:
 
     bool showAccelChar() const { return m_showAccelChar; }
     void setShowAccelChar(bool on);
+
+    // The control this label names, as a caption names its value: screen readers read the
+    // control as labelled by this label.
+    QWidget* buddy() const { return m_buddy; }
+    void setBuddy(QWidget* buddy) { m_buddy = buddy; }
 
     // Left, right or centred; centred labels keep a fixed size.
     Qt::Alignment alignment() const { return m_alignment; }
@@ -51,4 +59,5 @@ private:
     bool m_showAccelChar = true;
     bool m_autoSize = true;
     Qt::Alignment m_alignment = Qt::AlignLeft;
+    QPointer<QWidget> m_buddy;
 };

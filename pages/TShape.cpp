@@ -1,10 +1,13 @@
 #include "pages/TShape.h"
 
+#include "pages/ControlAccessible.h"
+
 #include <QPainter>
 
 TShape::TShape(Kind kind, QWidget* parent)
     : QWidget(parent)
     , m_kind(kind) {
+    ControlAccessible::installFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -12,6 +15,8 @@ void TShape::setBrushColour(const QColor& colour) {
     if (colour != m_brush) {
         m_brush = colour;
         update();
+        // Screen readers read the colour as the swatch's description.
+        ControlAccessible::descriptionChanged(this);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 // A colour swatch: a rectangle or rounded rectangle, outlined in black, filled with one colour.
+// Screen readers read it as a graphic, its colour as "#rrggbb".
 class TShape : public QWidget {
     Q_OBJECT
 

@@ -89,6 +89,17 @@ void ProgramFixture::installGame() {
     settings.write("[app]\r\nfs2path=" + gameDir().toUtf8() + "\r\n");
 }
 
+void ProgramFixture::useSampleData() {
+    const QDir sample(QStringLiteral(BRENK_SAMPLE_DIR));
+    const QDir sampleTables(sample.filePath(QStringLiteral("tables")));
+    for (const QString& name : sampleTables.entryList(QDir::Files)) {
+        QVERIFY(QFile::copy(sampleTables.filePath(name), QDir(tablesDir()).filePath(name)));
+    }
+    QFile settings(QDir(programDir()).filePath(QStringLiteral("fsinfo.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[app]\r\nfs2path=" + sample.filePath(QStringLiteral("game")).toUtf8() + "\r\n");
+}
+
 std::unique_ptr<TForm1> ProgramFixture::createMainWindow() {
     return std::make_unique<TForm1>(fakes.services(), programDirFrom(programDir()));
 }

@@ -71,6 +71,8 @@ public:
     void writeGameFile(const QString& relativePath, const QByteArray& bytes);
     // Lets the game folder be found through the settings file.
     void installGame();
+    // Copies our sample tables into the table folder and lets the sample game folder be found.
+    void useSampleData();
 
     // Creates the main window in this fixture, as start-up does.
     std::unique_ptr<TForm1> createMainWindow();

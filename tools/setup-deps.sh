@@ -9,6 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox python3-xlib
+    at-spi2-core dbus python3 python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev lintian
 )
 

@@ -6,9 +6,11 @@
 #include "pages/HookLink.h"
 #include "pages/TLabel.h"
 #include "tables/TableLoader.h"
+#include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
 #include "ui/ProgramPage.h"
 #include "ui/Unit3.h"
+#include "ui/WindowAccessible.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,6 +24,8 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     , m_programDirGiven(programDir) {
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form1"));
+    WindowAccessible::installFactory(); // before the caption: setting it makes the window's interface
+    DesignPalette::applyTo(this);
     setWindowTitle(QString::fromLatin1(BuildConfig::MainWindowCaption));
     setFont(Fonts::windowFont());
     setFixedSize(683, 435);

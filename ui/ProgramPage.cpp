@@ -75,6 +75,8 @@ ProgramPage::ProgramPage(QWidget* parent)
         count->setAlignment(Qt::AlignRight);
         count->setGeometry(row.left + countRightOfCaption, row.top, 0, 0);
         count->setText(QStringLiteral("1000"));
+        // Screen readers read the count after its category: "Lures 18".
+        name->setBuddy(count);
         m_countLabels[std::size_t(category)] = count;
     }
 

@@ -1,5 +1,6 @@
 #include "ui/Unit3.h"
 
+#include "ui/DesignPalette.h"
 #include "ui/WindowSystemHints.h"
 
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@ TForm3::TForm3(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
+    DesignPalette::applyTo(this);
     setWindowTitle(QStringLiteral("About Brenk Rudida"));
     setModal(true);
     resize(368, 289);

@@ -2,6 +2,7 @@
 
 #include "pages/TLabel.h"
 #include "pages/categories/Colour.h"
+#include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
 #include "ui/WindowSystemHints.h"
 
@@ -9,6 +10,7 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form2"));
+    DesignPalette::applyTo(this);
     setWindowTitle(QString());
     setFixedSize(408, 171);
     move(110, 134);
