@@ -1,8 +1,8 @@
 #include "BuildConfig.h"
-#include "app/Startup.h"
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
 #include "app/core/GameFolder.h"
+#include "app/startup/Startup.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -4,8 +4,8 @@
 // its paint against a frame.
 #include "LureTable.h"
 #include "app/core/GameFolder.h"
+#include "app/startup/Startup.h"
 #include "ui/Luref.h"
-#include "ui/zast2.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,17 +53,13 @@ struct SilentServices : MessageBoxService, FolderChooser, UrlOpener {
     void openUrl(const QString&) override {}
 };
 
-// Runs as a child process: starts the program as start-up does and exits at its first paint.
+// Runs as a child process: the program's own start-up, ended at the main window's first paint.
 int startProgramAndExitAtFirstPaint(int argc, char** argv) {
     QApplication application(argc, argv);
+    setUpApplication(application);
     SilentServices services;
-    auto splash = std::make_unique<TForm2>();
-    splash->show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    splash->repaint();
-    TForm1 window({&services, &services, &services}, currentProgramDir());
-    splash.reset();
-    untilFirstPaint(window);
+    const StartedWindows windows = startWindows({&services, &services, &services});
+    untilFirstPaint(*windows.mainWindow);
     // Start-up ends at the first paint: tearing the windows down is not part of it.
     std::fflush(nullptr);
     std::_Exit(0);

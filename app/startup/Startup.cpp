@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "app/startup/Startup.h"
 
 #include "BuildConfig.h"
 #include "app/core/GameFolder.h"
@@ -32,29 +32,41 @@ void showPainted(QWidget& splash) {
 
 } // namespace
 
-int runProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
+void setUpApplication(QApplication& application) {
     // The application id names the window class (WM_CLASS) that desktops match with the desktop
     // entry. No display name is set: Qt would append it to every window's caption.
     application.setApplicationName(QString::fromLatin1(BuildConfig::ApplicationId));
     application.setApplicationVersion(QString::fromLatin1(BuildConfig::Version));
     application.setDesktopFileName(QString::fromLatin1(BuildConfig::ApplicationId));
     application.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(BuildConfig::ApplicationId)));
+}
 
+StartedWindows::StartedWindows() = default;
+StartedWindows::StartedWindows(StartedWindows&&) noexcept = default;
+StartedWindows::~StartedWindows() = default;
+
+StartedWindows startWindows(PlatformServices services) {
     auto splash = std::make_unique<TForm2>();
     showPainted(*splash);
 
-    QtMessageBox messageBox;
-    QtFolderChooser folderChooser;
-    QtUrlOpener urlOpener;
-    TForm1 mainWindow({&messageBox, &folderChooser, &urlOpener}, currentProgramDir());
-
-    TForm3 about(&mainWindow);
-    mainWindow.setAboutWindow(&about);
+    StartedWindows windows;
+    windows.mainWindow = std::make_unique<TForm1>(services, currentProgramDir());
+    windows.about = std::make_unique<TForm3>(windows.mainWindow.get());
+    windows.mainWindow->setAboutWindow(windows.about.get());
 
     splash->hide();
     splash.reset();
 
-    mainWindow.show();
+    windows.mainWindow->show();
+    return windows;
+}
+
+int runProgram(int argc, char** argv) {
+    QApplication application(argc, argv);
+    setUpApplication(application);
+    QtMessageBox messageBox;
+    QtFolderChooser folderChooser;
+    QtUrlOpener urlOpener;
+    const StartedWindows windows = startWindows({&messageBox, &folderChooser, &urlOpener});
     return application.exec();
 }

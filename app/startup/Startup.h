@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/PlatformServices.h"
+
+#include <memory>
+
+class QApplication;
+class TForm1;
+class TForm3;
+
+// The program's start-up: the splash window while the main window is made and loads the
+// tables, the About window made hidden, then the main window shown.
+
+// Names the application (its window class and desktop entry) and gives it its icon.
+void setUpApplication(QApplication& application);
+
+// The windows that start-up makes; the main window is shown.
+struct StartedWindows {
+    std::unique_ptr<TForm1> mainWindow;
+    std::unique_ptr<TForm3> about;
+
+    StartedWindows();
+    StartedWindows(StartedWindows&&) noexcept;
+    ~StartedWindows();
+};
+
+// Runs start-up with the given platform services, up to the main window shown.
+StartedWindows startWindows(PlatformServices services);
+
+// Runs the program: start-up, then the event loop until the main window closes.
+int runProgram(int argc, char** argv);
