@@ -57,7 +57,7 @@ void CategoryPage::addField(const FieldSpec& spec, QWidget* parent) {
         field.swatch = PageControls::swatch(parent, spec.swatch);
     }
     if (field.caption && field.value) {
-        PageControls::keepClearOf(field.caption, field.value);
+        field.caption->keepClearOf(field.value);
     }
     nameForScreenReaders(field);
     switch (spec.rule.kind) {

@@ -95,12 +95,4 @@ QPushButton* hookLinkButton(QWidget* parent, const HookLinkSpec& spec) {
     return button;
 }
 
-void keepClearOf(TLabel* caption, const TLabel* value) {
-    constexpr int gap = 3;
-    const bool sameRow = caption->y() == value->y() && caption->x() < value->x();
-    if (sameRow && caption->x() + caption->width() > value->x()) {
-        caption->move(std::max(0, value->x() - gap - caption->width()), caption->y());
-    }
-}
-
 } // namespace PageControls

@@ -23,8 +23,4 @@ TStringGrid* list(QWidget* parent, const ListSpec& spec);
 // The "J" button beside a hook reference.
 QPushButton* hookLinkButton(QWidget* parent, const HookLinkSpec& spec);
 
-// Moves a caption that would run into its value on the same row to the left, to stand a few
-// pixels clear of it: the substitute fonts are wider than the ones the layouts were drawn with.
-void keepClearOf(TLabel* caption, const TLabel* value);
-
 } // namespace PageControls

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
 
 TLabel::TLabel(QWidget* parent)
     : QWidget(parent) {
@@ -121,16 +122,45 @@ QSize TLabel::sizeHint() const {
     return {textWidth(font(), textFlags(), m_text), fontMetrics().height()};
 }
 
+void TLabel::keepClearOf(const TLabel* value) {
+    m_clearOf = value;
+    adjustToText();
+}
+
+bool TLabel::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish && m_sizePending) {
+        takeSizeOfText();
+    }
+    return handled;
+}
+
 void TLabel::adjustToText() {
     if (!m_autoSize) {
         return;
     }
+    if (!testAttribute(Qt::WA_WState_Polished)) {
+        m_sizePending = true;
+        return;
+    }
+    takeSizeOfText();
+}
+
+void TLabel::takeSizeOfText() {
+    m_sizePending = false;
     const QSize wanted = sizeHint();
     if (m_alignment & Qt::AlignRight) {
         const int right = geometry().right();
         setGeometry(right - wanted.width() + 1, y(), wanted.width(), wanted.height());
     } else {
         resize(wanted);
+    }
+    // The value's left edge is fixed: a left-aligned label keeps it whatever it shows.
+    constexpr int gap = 3;
+    const TLabel* value = m_clearOf;
+    if (value && !(value->alignment() & Qt::AlignRight) && value->y() == y() && x() < value->x() &&
+        x() + width() > value->x()) {
+        move(std::max(0, value->x() - gap - width()), y());
     }
 }
 

@@ -42,15 +42,24 @@ public:
     QColor fontColour() const;
     void setFontColour(const QColor& colour);
 
+    // A caption that would run into `value`, a left-aligned label on its row, moves left to stand
+    // a few pixels clear of it: the substitute fonts are wider than the ones the layouts were drawn with.
+    void keepClearOf(const TLabel* value);
+
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     int textFlags() const;
+    // Takes the size of the text once the label is polished, which Qt does before it is first
+    // shown or when asked to: most labels of the pages are filled at start-up long before they
+    // are seen, and laying their texts out then would only delay the program's window.
     void adjustToText();
+    void takeSizeOfText();
 
     QString m_text;
     QPixmap m_rendered; // the text as last drawn
@@ -58,6 +67,8 @@ private:
     bool m_fromCell = false;
     bool m_showAccelChar = true;
     bool m_autoSize = true;
+    bool m_sizePending = false;
+    QPointer<const TLabel> m_clearOf;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QPointer<QWidget> m_buddy;
 };

@@ -444,12 +444,15 @@ private slots:
         const PageFacts page = facts(category);
         ProgramFixture fixture;
         fixture.writeEmptyTables();
+        // Labels take the size of their texts once polished, as Qt does before it first shows them.
         auto window = fixture.createMainWindow();
+        window->ensurePolished();
         TLabel* value = label(window.get(), field);
         const int placeholderWidth = value->width();
         fixture.writeRecords(QString::fromLatin1(page.tableFile), page.columns,
                              {recordWith(page.columns, {{column, "1234567"}})});
         window = fixture.createMainWindow();
+        window->ensurePolished();
         value = label(window.get(), field);
         QCOMPARE(value->displayText(), QStringLiteral("1234567"));
         QVERIFY(value->width() > placeholderWidth);

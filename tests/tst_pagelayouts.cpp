@@ -552,6 +552,8 @@ private slots:
         window.setFont(Fonts::windowFont());
         QString gameDir;
         auto* page = new CategoryPage(describe(category), {&gameDir, {}}, &window);
+        // Labels take the size of their texts once polished, as before they are first shown.
+        page->ensurePolished();
         QCOMPARE(page->objectName(), pageName);
         QStringList wrong;
         for (const Row& row : rows) {
