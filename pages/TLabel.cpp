@@ -71,13 +71,18 @@ void TLabel::setAutoSize(bool on) {
 }
 
 QColor TLabel::fontColour() const {
-    return palette().color(QPalette::WindowText);
+    return m_colour.isValid() ? m_colour : palette().color(QPalette::WindowText);
 }
 
 void TLabel::setFontColour(const QColor& colour) {
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colour);
-    setPalette(colours);
+    // Kept apart from the palette: a palette of its own for each of the pages' labels made
+    // building them cost twice as much.
+    if (colour == m_colour) {
+        return;
+    }
+    m_colour = colour;
+    m_rendered = QPixmap();
+    update();
 }
 
 int TLabel::textFlags() const {
@@ -175,7 +180,7 @@ void TLabel::paintEvent(QPaintEvent*) {
         m_rendered.fill(Qt::transparent);
         QPainter text(&m_rendered);
         text.setFont(font());
-        text.setPen(palette().color(QPalette::WindowText));
+        text.setPen(fontColour());
         text.drawText(rect(), textFlags(), m_text);
     }
     QPainter painter(this);

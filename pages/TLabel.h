@@ -71,4 +71,5 @@ private:
     QPointer<const TLabel> m_clearOf;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QPointer<QWidget> m_buddy;
+    QColor m_colour; // none: the palette's window text
 };

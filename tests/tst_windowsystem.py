@@ -56,13 +56,20 @@ class Checks:
             self.failures.append(f"{what}{': ' + detail if detail else ''}")
 
 
-def wait_for(what, probe, alive=lambda: True, timeout=WAIT_SECONDS):
-    """Polls probe() until it gives a true value; fails after the timeout or when alive() turns false."""
+def wait_for(what, probe, alive=lambda: True, timeout=WAIT_SECONDS, retry=None):
+    """Polls probe() until it gives a true value; fails after the timeout or when alive() turns false.
+    retry(), when given, is done again every two seconds while waiting: a request that the program
+    could not take at that moment (a close while a modal window was still going away) is asked again,
+    as a user would click again."""
     deadline = time.monotonic() + timeout
+    next_retry = time.monotonic() + 2
     while True:
         value = probe()
         if value:
             return value
+        if retry and time.monotonic() > next_retry:
+            retry()
+            next_retry = time.monotonic() + 2
         if not alive():
             raise TestFailure(f"the program ended while waiting for {what}")
         if time.monotonic() > deadline:
@@ -192,6 +199,13 @@ class XSession:
         flags = (1 << 8) | (1 << 9) | (2 << 12)  # x and y given, asked for by a pager
         event = xevent.ClientMessage(window=window, client_type=self.atom("_NET_MOVERESIZE_WINDOW"),
                                      data=(32, [flags, left, top, 0, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.sync()
+
+    def activate(self, window):
+        """Asks the window manager to give the window the focus, as a taskbar does."""
+        event = xevent.ClientMessage(window=window, client_type=self.atom("_NET_ACTIVE_WINDOW"),
+                                     data=(32, [2, X.CurrentTime, 0, 0, 0]))
         self.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
         self.d.sync()
 
@@ -347,6 +361,8 @@ def run_program(x, app, args, tables, checks):
     check_splash(x, splash, checks)
     checks.equal("splash WM_CLASS", x.property(splash, "WM_CLASS"), window_class)
     x.close_window(chooser)
+    wait_for("folder chooser to close", lambda: chooser.id not in [w.id for w in x.windows_of(app.pid)], alive,
+             retry=lambda: x.close_window(chooser))
 
     main = wait_for("main window", lambda: [w for w in framed_windows() if w.id != splash.id], alive)[0]
     check_main(x, main, f"Brenk Rudida {args.version} (en)", checks)
@@ -355,7 +371,8 @@ def run_program(x, app, args, tables, checks):
 
     # The window manager gives the new main window the focus; the program page's focus order is
     # website, Exit, About.
-    wait_for("focus on the main window", lambda: x.window_property(x.root, "_NET_ACTIVE_WINDOW") == main.id, alive)
+    wait_for("focus on the main window", lambda: x.window_property(x.root, "_NET_ACTIVE_WINDOW") == main.id, alive,
+             retry=lambda: x.activate(main))
     x.screenshot(args.screenshots, "main.png")
     x.press("Tab", "Tab", "space")
     about = wait_for("About window", lambda: [w for w in framed_windows() if w.id != main.id], alive)[0]
@@ -364,9 +381,10 @@ def run_program(x, app, args, tables, checks):
     checks.equal("About window WM_CLASS", x.property(about, "WM_CLASS"), window_class)
 
     x.close_window(about)
-    wait_for("About window to close", lambda: about.id not in [w.id for w in x.windows_of(app.pid)], alive)
+    wait_for("About window to close", lambda: about.id not in [w.id for w in x.windows_of(app.pid)], alive,
+             retry=lambda: x.close_window(about))
     x.close_window(main)
-    wait_for("program to end", lambda: not alive())
+    wait_for("program to end", lambda: not alive(), retry=lambda: x.close_window(main))
 
 
 def main():
