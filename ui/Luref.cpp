@@ -116,9 +116,12 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    if (m_about) {
-        m_about->exec();
+    // Made when first asked for, owned by this window: nothing of it shows before, and making it
+    // at start-up would only delay the window.
+    if (!m_about) {
+        m_about = new TForm3(this);
     }
+    m_about->exec();
 }
 
 void TForm1::Button7Click() {

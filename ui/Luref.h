@@ -24,6 +24,7 @@ public:
     // are read from the working folder.
     TForm1(PlatformServices services, const QString& programDir, QWidget* parent = nullptr);
 
+    // The About window to show instead of one of its own (tests give theirs).
     void setAboutWindow(TForm3* about) { m_about = about; }
 
     CategoryPage* page(Category category) const { return m_pages[std::size_t(category)]; }

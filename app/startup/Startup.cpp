@@ -3,7 +3,6 @@
 #include "BuildConfig.h"
 #include "app/core/GameFolder.h"
 #include "ui/Luref.h"
-#include "ui/Unit3.h"
 #include "ui/WindowSystemHints.h"
 #include "ui/zast2.h"
 
@@ -51,8 +50,6 @@ StartedWindows startWindows(PlatformServices services) {
 
     StartedWindows windows;
     windows.mainWindow = std::make_unique<TForm1>(services, currentProgramDir());
-    windows.about = std::make_unique<TForm3>(windows.mainWindow.get());
-    windows.mainWindow->setAboutWindow(windows.about.get());
 
     splash->hide();
     splash.reset();

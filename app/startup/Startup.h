@@ -6,7 +6,6 @@
 
 class QApplication;
 class TForm1;
-class TForm3;
 
 // The program's start-up: the splash window while the main window is made and loads the
 // tables, the About window made hidden, then the main window shown.
@@ -17,7 +16,6 @@ void setUpApplication(QApplication& application);
 // The windows that start-up makes; the main window is shown.
 struct StartedWindows {
     std::unique_ptr<TForm1> mainWindow;
-    std::unique_ptr<TForm3> about;
 
     StartedWindows();
     StartedWindows(StartedWindows&&) noexcept;
