@@ -149,12 +149,17 @@ void CategoryPage::showPicture(const RecordText& record) const {
     const QString joined =
         GamePath::join(*m_context.GameDir, qtText(spec.folder) + cellDisplayText(record.cell(spec.column)));
     const QString path = GamePath::resolve(joined);
-    const Picture picture = loadPicture(path, pictureFormatFor(joined), m_picture->size());
+    const PictureFormat format = pictureFormatFor(joined);
+    const PictureCheck picture = checkPicture(path, format, m_picture->size());
     if (!picture.loaded) {
         m_picture->setVisible(false);
         return;
     }
-    m_picture->setPicture(picture.image, path);
+    if (picture.pending) {
+        m_picture->setPictureFile(path, format);
+    } else {
+        m_picture->setPicture(picture.image, path);
+    }
 }
 
 void CategoryPage::followHookLink() const {

@@ -1,6 +1,7 @@
 #include "pages/TImage.h"
 
 #include "pages/ControlAccessible.h"
+#include "pages/pictures/PictureLoader.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -11,10 +12,29 @@ TImage::TImage(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+const QImage& TImage::picture() const {
+    if (m_pending) {
+        m_pending = false;
+        m_picture = loadPicture(m_file, m_format, size()).image;
+    }
+    return m_picture;
+}
+
 void TImage::setPicture(const QImage& picture, const QString& file) {
+    m_format = PictureFormat::None;
+    takePicture(picture, file, false);
+}
+
+void TImage::setPictureFile(const QString& file, PictureFormat format) {
+    m_format = format;
+    takePicture(QImage(), file, true);
+}
+
+void TImage::takePicture(const QImage& picture, const QString& file, bool pending) {
     const bool namedBefore = showsPicture();
     const QString fileBefore = m_file;
     m_picture = picture;
+    m_pending = pending;
     m_file = file;
     update();
     if (showsPicture() != namedBefore || (namedBefore && m_file != fileBefore)) {
@@ -36,7 +56,7 @@ void TImage::setVisible(bool visible) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull()) {
+    if (picture().isNull()) {
         return;
     }
     QPainter painter(this);

@@ -33,7 +33,8 @@ struct JpegJob {
     const uchar* data = nullptr;
     std::size_t size = 0;
     QSize visible;
-    bool empty = false; // the box shows nothing, yet the header was fine
+    bool headerOnly = false; // stop once the header has passed the checks
+    bool empty = false;      // the box shows nothing, yet the header was fine
     QImage image;
 };
 
@@ -114,6 +115,10 @@ bool decode(JpegJob& job) {
     default:
         return false;
     }
+    if (job.headerOnly) {
+        job.empty = true;
+        return true;
+    }
     jpeg_start_decompress(cinfo);
 
     const QSize shown = PictureLimits::shownSize(
@@ -179,6 +184,20 @@ Picture decodeJpegFile(std::FILE* file, QSize visible) {
     JpegJob job;
     job.file = file;
     job.visible = visible;
+    return run(job);
+}
+
+Picture checkJpegFile(std::FILE* file) {
+    struct stat info {};
+    if (file == nullptr || fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {};
+    }
+    if (info.st_size == 0) {
+        return {true, QImage()};
+    }
+    JpegJob job;
+    job.file = file;
+    job.headerOnly = true;
     return run(job);
 }
 

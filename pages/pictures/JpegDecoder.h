@@ -13,4 +13,8 @@
 
 // Streams from `file`, which stays open and owned by the caller.
 Picture decodeJpegFile(std::FILE* file, QSize visible);
+
+// Reads no more of `file` than its header, and makes the checks that a decode starts with (its
+// size and colours): `loaded` says whether the decoder accepts the file; no pixel is decoded.
+Picture checkJpegFile(std::FILE* file);
 Picture decodeJpegMemory(const uchar* data, std::size_t size, QSize visible);

@@ -37,6 +37,27 @@ Picture loadPicture(const QString& filePath, PictureFormat format, QSize visible
     return decodePicture(*bytes, format, visibleSize);
 }
 
+PictureCheck checkPicture(const QString& filePath, PictureFormat format, QSize visibleSize) {
+    if (format != PictureFormat::Jpeg) {
+        const Picture picture = loadPicture(filePath, format, visibleSize);
+        return {picture.loaded, false, picture.image};
+    }
+    RegularFile file(filePath);
+    if (!file.isOpen()) {
+        return {};
+    }
+    // An empty file is an empty picture: there is nothing to decode later.
+    const bool empty = file.status().st_size == 0;
+    std::FILE* stream = ::fdopen(file.descriptor(), "rb");
+    if (stream == nullptr) {
+        return {};
+    }
+    file.release();
+    const Picture header = checkJpegFile(stream);
+    std::fclose(stream);
+    return {header.loaded, header.loaded && !empty, QImage()};
+}
+
 Picture decodePicture(const QByteArray& bytes, PictureFormat format, QSize visibleSize) {
     switch (format) {
     case PictureFormat::Jpeg:
