@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
@@ -18,11 +19,49 @@ void registerSubstitutes() {
     (void)done;
 }
 
-QFont windowFont() {
+namespace {
+
+// The first of `names` that is installed, or the first name: Qt then looks for its substitutes.
+QString installedFamily(const QStringList& names) {
+    for (const QString& name : names) {
+        if (QFontDatabase::hasFamily(name)) {
+            return name;
+        }
+    }
+    return names.first();
+}
+
+QFont font(const QStringList& families, int pixelSize, bool bold) {
     registerSubstitutes();
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    QFont font(installedFamily(families));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
     return font;
+}
+
+} // namespace
+
+QFont sansSerif(int pixelSize, bool bold) {
+    static const QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                      QStringLiteral("Arial")};
+    return font(families, pixelSize, bold);
+}
+
+QFont serif(int pixelSize, bool bold) {
+    static const QStringList families{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                                      QStringLiteral("Times")};
+    return font(families, pixelSize, bold);
+}
+
+QFont programTitleFont() {
+    QFont font = serif(45, true);
+    font.setItalic(true);
+    font.setPixelSize(pixelSizeToFit(font, QStringLiteral("Brenk Rudida for FS2"), 331, 45));
+    return font;
+}
+
+QFont windowFont() {
+    return sansSerif(11);
 }
 
 int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize) {

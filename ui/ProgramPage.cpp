@@ -21,43 +21,32 @@ TLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, const
     return label;
 }
 
-QFont sansSerif(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 ProgramPage::ProgramPage(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet13"));
 
-    QFont titleFont(QStringLiteral("Times New Roman"));
-    titleFont.setBold(true);
-    titleFont.setItalic(true);
-    // A 50-pixel cell, made smaller where the name would not fit its place.
-    titleFont.setPixelSize(Fonts::pixelSizeToFit(titleFont, QStringLiteral("Brenk Rudida for FS2"), 331, 45));
-    auto* title = makeLabel(this, QStringLiteral("Brenk Rudida for FS2"), titleFont, toQColor(Colour::Navy));
+    auto* title =
+        makeLabel(this, QStringLiteral("Brenk Rudida for FS2"), Fonts::programTitleFont(), toQColor(Colour::Navy));
     title->setObjectName(QStringLiteral("ProgramTitle"));
     title->setAutoSize(false);
     title->setGeometry(51, 11, 331, 49);
 
-    auto* subtitle =
-        makeLabel(this, QStringLiteral("Information utility"), sansSerif(17, true), toQColor(Colour::WindowText));
+    auto* subtitle = makeLabel(this, QStringLiteral("Information utility"), Fonts::sansSerif(17, true),
+                               toQColor(Colour::WindowText));
     subtitle->setObjectName(QStringLiteral("ProgramSubtitle"));
     subtitle->move(447, 12);
 
-    auto* version =
-        makeLabel(this, QString::fromLatin1(BuildConfig::VersionLine), sansSerif(15, true), toQColor(Colour::Desktop));
+    auto* version = makeLabel(this, QString::fromLatin1(BuildConfig::VersionLine), Fonts::sansSerif(15, true),
+                              toQColor(Colour::Desktop));
     version->setObjectName(QStringLiteral("ProgramVersion"));
     version->move(481, 44);
 
     auto* statistics = new TGroupBox(QStringLiteral(" Statistics "), this);
     statistics->setObjectName(QStringLiteral("GroupBox9"));
     statistics->setGeometry(56, 77, 289, 273);
-    statistics->setFont(sansSerif(13, false));
+    statistics->setFont(Fonts::sansSerif(13, false));
     QPalette boxColours = statistics->palette();
     boxColours.setColor(QPalette::WindowText, toQColor(Colour::Green));
     statistics->setPalette(boxColours);
@@ -65,12 +54,12 @@ ProgramPage::ProgramPage(QWidget* parent)
     // In the box, Reels and Rods come before Floats and Feeders.
     for (Category category : statisticsOrder()) {
         const StatisticsRow& row = describe(category).statistics;
-        auto* name = makeLabel(statistics, qtText(row.caption), sansSerif(13, false), toQColor(Colour::Navy));
+        auto* name = makeLabel(statistics, qtText(row.caption), Fonts::sansSerif(13, false), toQColor(Colour::Navy));
         name->setObjectName(QStringLiteral("Statistics") + qtText(row.caption));
         name->move(row.left, row.top);
         auto* count = new TLabel(statistics);
         count->setObjectName(qtText(row.countLabel));
-        count->setFont(sansSerif(13, false));
+        count->setFont(Fonts::sansSerif(13, false));
         count->setFontColour(toQColor(Colour::Teal));
         count->setAlignment(Qt::AlignRight);
         count->setGeometry(row.left + countRightOfCaption, row.top, 0, 0);

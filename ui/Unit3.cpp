@@ -1,6 +1,7 @@
 #include "ui/Unit3.h"
 
 #include "ui/DesignPalette.h"
+#include "ui/Fonts.h"
 #include "ui/WindowSystemHints.h"
 
 #include <QPlainTextEdit>
@@ -43,9 +44,7 @@ TForm3::TForm3(QWidget* owner)
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont memoFont(QStringLiteral("MS Sans Serif"));
-    memoFont.setPixelSize(11);
-    Memo1->setFont(memoFont);
+    Memo1->setFont(Fonts::sansSerif(11));
     QStringList lines;
     for (const char* line : aboutLines) {
         lines << QString::fromLatin1(line);

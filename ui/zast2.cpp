@@ -16,24 +16,17 @@ TForm2::TForm2(QWidget* parent)
     move(110, 134);
     setCursor(Qt::WaitCursor);
 
-    QFont titleFont(QStringLiteral("Times New Roman"));
-    titleFont.setBold(true);
-    titleFont.setItalic(true);
-    titleFont.setPixelSize(Fonts::pixelSizeToFit(titleFont, QStringLiteral("Brenk Rudida for FS2"), 331, 45));
     auto* title = new TLabel(this);
     title->setObjectName(QStringLiteral("SplashTitle"));
-    title->setFont(titleFont);
+    title->setFont(Fonts::programTitleFont());
     title->setFontColour(toQColor(Colour::Navy));
     title->setAutoSize(false);
     title->setGeometry(35, 35, 331, 49);
     title->setText(QStringLiteral("Brenk Rudida for FS2"));
 
-    QFont waitFont(QStringLiteral("MS Sans Serif"));
-    waitFont.setPixelSize(16);
-    waitFont.setBold(true);
     auto* wait = new TLabel(this);
     wait->setObjectName(QStringLiteral("SplashWait"));
-    wait->setFont(waitFont);
+    wait->setFont(Fonts::sansSerif(16, true));
     wait->setAutoSize(false);
     wait->setGeometry(143, 109, 123, 20);
     wait->setText(QStringLiteral("Wait... Loading"));
