@@ -122,6 +122,29 @@ void copyTables(const QString& from, const QString& to) {
     }
 }
 
+// Fills one page over and over, for a profiler to watch: `bench_startup --fills Flies` in a tables folder.
+int fillForProfiler(int argc, char** argv, const QString& tabCaption) {
+    QApplication application(argc, argv);
+    SilentServices services;
+    TForm1 window({&services, &services, &services}, currentProgramDir());
+    window.show();
+    QCoreApplication::processEvents();
+    for (Category category : pageOrder()) {
+        if (qtText(describe(category).tabCaption) != tabCaption) {
+            continue;
+        }
+        window.PageControl1->setCurrentWidget(window.page(category));
+        QCoreApplication::processEvents();
+        TStringGrid* list = window.list(category);
+        const int rows = std::max(1, std::min(list->RowCount(), 20));
+        for (int fill = 0; fill < 2000; ++fill) {
+            list->selectFromUser(fill % rows);
+            QCoreApplication::processEvents();
+        }
+    }
+    return 0;
+}
+
 void printPageFills(const QString& tables) {
     QDir::setCurrent(tables);
     SilentServices services;
@@ -162,6 +185,9 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && qstrcmp(argv[1], "--program") == 0) {
         return startProgramAndExitAtFirstPaint(argc, argv);
+    }
+    if (argc > 2 && qstrcmp(argv[1], "--fills") == 0) {
+        return fillForProfiler(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
     QApplication application(argc, argv);
     const QString sample = QStringLiteral(BRENK_SAMPLE_DIR);

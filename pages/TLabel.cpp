@@ -169,19 +169,52 @@ void TLabel::takeSizeOfText() {
     }
 }
 
+namespace {
+
+// A text as a label draws it.
+struct DrawnText {
+    LaidOutText text;
+    QRgb colour;
+    QSize size;
+    qreal scale;
+    bool operator==(const DrawnText&) const = default;
+};
+
+size_t qHash(const DrawnText& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.colour, key.size.width(), key.size.height(), key.scale);
+}
+
+// The texts drawn so far, shared by all labels: picking records shows the same values again and
+// again ("100", the months' figures, the words of codes), and drawing a text is the costly part of
+// a page's paint. A few hundred kilobytes at most: it starts afresh when it grows large.
+QPixmap drawnText(const DrawnText& key, const QString& text) {
+    static QHash<DrawnText, QPixmap> drawn;
+    if (const auto known = drawn.constFind(key); known != drawn.cend()) {
+        return *known;
+    }
+    if (drawn.size() > 1000) {
+        drawn.clear();
+    }
+    QPixmap pixmap(key.size * key.scale);
+    pixmap.setDevicePixelRatio(key.scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(key.text.font);
+    painter.setPen(QColor::fromRgba(key.colour));
+    painter.drawText(QRect(QPoint(0, 0), key.size), key.text.flags, text);
+    painter.end();
+    drawn.insert(key, pixmap);
+    return pixmap;
+}
+
+} // namespace
+
 void TLabel::paintEvent(QPaintEvent*) {
-    // Pages repaint dozens of labels on every pick; laying out text is the costly part, so each
-    // label keeps its text drawn and lays it out again only when the text or its look changes.
+    // Each label keeps its text drawn and draws it again only when the text or its look changes.
     const qreal scale = devicePixelRatioF();
     const QSize pixels = size() * scale;
     if (m_rendered.isNull() || m_rendered.size() != pixels || m_rendered.devicePixelRatio() != scale) {
-        m_rendered = QPixmap(pixels);
-        m_rendered.setDevicePixelRatio(scale);
-        m_rendered.fill(Qt::transparent);
-        QPainter text(&m_rendered);
-        text.setFont(font());
-        text.setPen(fontColour());
-        text.drawText(rect(), textFlags(), m_text);
+        m_rendered = drawnText({{font(), textFlags(), m_text}, fontColour().rgba(), size(), scale}, m_text);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_rendered);

@@ -88,10 +88,14 @@ void TStringGrid::moveTo(int column, int row) {
     if (!canSelect) {
         return;
     }
+    const int previous = m_row;
     m_col = column;
     m_row = row;
+    // Only the rows that lose and take the selection change, unless the rows scroll, which
+    // repaints them all.
+    viewport()->update(rowRect(previous));
     scrollToRow(row);
-    viewport()->update();
+    viewport()->update(rowRect(row));
     GridAccessible::notifySelection(this, row);
 }
 
