@@ -39,11 +39,20 @@ std::string_view CategoryTable::line(std::size_t index) const {
 
 namespace {
 
-// The line that starts at `begin`, without its LF or CR LF, and where the next one starts.
+// The line that starts at `begin`, without its LF or CR LF, and where the next one starts. Cells are
+// mostly a few bytes long: the first are looked at one by one, a longer line is searched.
 std::string_view lineAt(const char* begin, const char* linesEnd, const char** next) {
-    const void* lf = std::memchr(begin, '\n', std::size_t(linesEnd - begin));
-    const char* end = lf ? static_cast<const char*>(lf) : linesEnd;
-    *next = lf ? end + 1 : linesEnd;
+    const char* end = begin;
+    const char* const near = begin + std::min<std::ptrdiff_t>(linesEnd - begin, 16);
+    while (end < near && *end != '\n') {
+        ++end;
+    }
+    if (end == near && end < linesEnd) {
+        const void* lf = std::memchr(end, '\n', std::size_t(linesEnd - end));
+        end = lf ? static_cast<const char*>(lf) : linesEnd;
+    }
+    const bool found = end < linesEnd;
+    *next = found ? end + 1 : linesEnd;
     if (end > begin && end[-1] == '\r') {
         --end;
     }

@@ -95,6 +95,16 @@ std::string cleanCell(std::string_view text) {
     return clean;
 }
 
+// The number of bits set in a 16-bit mask. Without a processor instruction for it, which not every
+// x86-64 has, a count through the compiler is a call into the runtime library per block of sixteen
+// bytes; these few steps add the bits up in place.
+inline unsigned bitsSetIn16(unsigned mask) {
+    mask = mask - ((mask >> 1) & 0x5555u);
+    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
+    mask = (mask + (mask >> 4)) & 0x0F0Fu;
+    return (mask + (mask >> 8)) & 0x1Fu;
+}
+
 // Where the cell lines end and how many there are.
 struct LineScan {
     std::size_t lineCount = 0;
@@ -127,7 +137,7 @@ LineScan scanLines(const char* data, std::size_t from, std::size_t size, std::ui
     while (pos + 16 <= size && lines < maxLines) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
         unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
-        const unsigned found = unsigned(__builtin_popcount(mask));
+        const unsigned found = bitsSetIn16(mask);
         // Most blocks need no checkpoint and do not reach the last line: count their line ends at once.
         if (lines % CategoryTable::LinesPerCheckpoint + found < CategoryTable::LinesPerCheckpoint &&
             lines + found < maxLines) {

@@ -40,17 +40,19 @@ public:
         }
     }
 
-    // The value of every column, in order.
+    // The value of every column, in order. The strings are kept from record to record, so that
+    // their room is taken once.
     void values(const RecordText& record, std::vector<std::string>& values) {
-        values.clear();
-        values.emplace_back();
-        appendCell(values.back(), record.cell(0), Ampersands::AsTyped);
-        for (const FieldSpec* field : m_fields) {
-            values.emplace_back();
-            appendValue(values.back(), *field, record);
+        values.resize(1 + m_fields.size() + (m_category.picture.column != NoColumn ? 1 : 0));
+        for (std::string& value : values) {
+            value.clear();
+        }
+        appendCell(values[0], record.cell(0), Ampersands::AsTyped);
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            appendValue(values[i + 1], *m_fields[i], record);
         }
         if (m_category.picture.column != NoColumn) {
-            values.emplace_back(m_pictures.find(record.cell(m_category.picture.column)));
+            values.back() = m_pictures.find(record.cell(m_category.picture.column));
         }
     }
 

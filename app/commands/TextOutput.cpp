@@ -1,9 +1,13 @@
 #include "app/commands/TextOutput.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void appendCsvField(std::string& out, std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // Most values are short: a look at each byte costs less than a search for each of four.
+    const bool plain = std::none_of(value.begin(), value.end(),
+                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (plain) {
         out += value;
         return;
     }
