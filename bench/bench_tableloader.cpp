@@ -8,6 +8,7 @@
 #include "tables/TableLoader.h"
 
 #include <QDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -141,6 +143,20 @@ Measured run(const char* self, const char* operation, const std::string& folder)
     return measured;
 }
 
+// The median of each figure on its own.
+Measured median(std::vector<Measured> runs) {
+    const auto middle = [&](auto member) {
+        std::sort(runs.begin(), runs.end(),
+                  [&](const Measured& a, const Measured& b) { return a.*member < b.*member; });
+        return runs[runs.size() / 2].*member;
+    };
+    Measured result;
+    result.seconds = middle(&Measured::seconds);
+    result.peakBytes = middle(&Measured::peakBytes);
+    result.written = middle(&Measured::written);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -154,14 +170,23 @@ int main(int argc, char** argv) {
     writeOtherTables(folder);
     const std::size_t fileSize = warmPageCache(folder + "/lures.st3");
 
-    const Measured floor = run(argv[0], "--read", folder);
-    const Measured load = run(argv[0], "--load", folder);
-    const Measured exported = run(argv[0], "--export", folder);
-    const Measured checked = run(argv[0], "--check", folder);
+    // Rounds of the four, each figure the median of its rounds: a shared machine is slower at times.
+    constexpr int rounds = 5;
+    std::vector<Measured> floors, loads, exports, checks;
+    for (int round = 0; round < rounds; ++round) {
+        floors.push_back(run(argv[0], "--read", folder));
+        loads.push_back(run(argv[0], "--load", folder));
+        exports.push_back(run(argv[0], "--export", folder));
+        checks.push_back(run(argv[0], "--check", folder));
+    }
+    const Measured floor = median(floors);
+    const Measured load = median(loads);
+    const Measured exported = median(exports);
+    const Measured checked = median(checks);
 
-    std::printf("table file: %.1f MB of lures, %zu records, %d columns\n", double(fileSize) / 1e6, records,
-                describe(Category::Lures).columns);
-    std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 2.5 x)\n", load.seconds * 1e3,
+    std::printf("table file: %.1f MB of lures, %zu records, %d columns (medians of %d rounds)\n",
+                double(fileSize) / 1e6, records, describe(Category::Lures).columns, rounds);
+    std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 1.3 x)\n", load.seconds * 1e3,
                 floor.seconds * 1e3, load.seconds / floor.seconds);
     std::printf("loader peak memory: %.2f x the file size (goal <= 1.7 x)\n", load.peakBytes / double(fileSize));
     std::printf("export (CSV, %.1f MB written): %.1f ms, %.2f x the loader (goal <= 2 x); peak memory %.2f x the "
