@@ -14,7 +14,9 @@
 #include "ui/BrenkStringGrid1.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 CategoryPage::CategoryPage(const CategoryDescription& description, PageContext context, QWidget* parent)
     : QWidget(parent)
@@ -23,11 +25,21 @@ CategoryPage::CategoryPage(const CategoryDescription& description, PageContext c
     setObjectName(qtText(description.pageName));
     m_list = PageControls::list(this, description.list);
     m_list->setAccessibleName(qtText(description.tabCaption));
-    m_title = PageControls::title(this, description.title);
+    m_list->OnSelectCell = [this](QObject* Sender, int ACol, int ARow, bool& CanSelect) {
+        selectCell(Sender, ACol, ARow, CanSelect);
+    };
+}
+
+void CategoryPage::ensureBuilt() {
+    if (m_built) {
+        return;
+    }
+    m_built = true;
+    m_title = PageControls::title(this, m_description.title);
 
     // Each box is made when its first row comes, so that the controls stand in the layout's order.
     std::unordered_map<const BoxSpec*, QWidget*> boxes;
-    for (const FieldSpec& spec : fieldsOf(description)) {
+    for (const FieldSpec& spec : fieldsOf(m_description)) {
         QWidget* holder = this;
         if (spec.box) {
             auto [box, added] = boxes.try_emplace(spec.box, nullptr);
@@ -38,11 +50,32 @@ CategoryPage::CategoryPage(const CategoryDescription& description, PageContext c
         }
         addField(spec, holder);
     }
-    m_picture = PageControls::picture(this, description.picture);
+    m_picture = PageControls::picture(this, m_description.picture);
 
-    m_list->OnSelectCell = [this](QObject* Sender, int ACol, int ARow, bool& CanSelect) {
-        selectCell(Sender, ACol, ARow, CanSelect);
-    };
+    // The fills that came while the page had no controls, in their order.
+    for (const int row : std::exchange(m_rowsToFill, {})) {
+        fill(row);
+    }
+    // A page polished already polishes no more children of its own: its new controls are polished
+    // here, as they would have been with it.
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->ensurePolished();
+        }
+    }
+}
+
+void CategoryPage::showEvent(QShowEvent* event) {
+    if (!m_built) {
+        ensureBuilt();
+        // The page is showing already, so show the controls just made, as its own show would have.
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                child->show();
+            }
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 void CategoryPage::addField(const FieldSpec& spec, QWidget* parent) {
@@ -103,7 +136,18 @@ void CategoryPage::nameForScreenReaders(const Field& field) {
 }
 
 void CategoryPage::selectCell(QObject*, int, int ARow, bool&) {
-    const RecordText record(m_list->Cells(), ARow, systemDecimalSeparator());
+    if (m_built) {
+        fill(ARow);
+        return;
+    }
+    // Kept for when the page is built. A fill sets the same controls whatever came before, so
+    // only the last fill of a row counts.
+    std::erase(m_rowsToFill, ARow);
+    m_rowsToFill.push_back(ARow);
+}
+
+void CategoryPage::fill(int row) {
+    const RecordText record(m_list->Cells(), row, systemDecimalSeparator());
     m_title->setCellText(record.cell(0));
     if (const auto colour = record.titleColour(m_description.title)) {
         m_title->setFontColour(*colour);

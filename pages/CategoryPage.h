@@ -35,6 +35,15 @@ public:
     // shows that record. `ACol` is ignored and the selection always goes ahead.
     void selectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
 
+    // The page's controls beside its list are made when the page is first shown, or when asked
+    // for here: start-up loads and fills ten pages that nobody sees until their tab is chosen.
+    // Fills that come before are kept and made when the controls are.
+    void ensureBuilt();
+    bool isBuilt() const { return m_built; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The controls of one field.
     struct Field {
@@ -46,6 +55,7 @@ private:
 
     void addField(const FieldSpec& spec, QWidget* parent);
     void nameForScreenReaders(const Field& field);
+    void fill(int row);
     void showField(const Field& field, const RecordText& record) const;
     void showPicture(const RecordText& record) const;
     void followHookLink() const;
@@ -57,4 +67,6 @@ private:
     TImage* m_picture = nullptr;
     TLabel* m_hookReference = nullptr;
     std::vector<Field> m_fields;
+    std::vector<int> m_rowsToFill;
+    bool m_built = false;
 };

@@ -104,7 +104,17 @@ std::unique_ptr<TForm1> ProgramFixture::createMainWindow() {
     return std::make_unique<TForm1>(fakes.services(), programDirFrom(programDir()));
 }
 
+void buildPages(QWidget* root) {
+    if (auto* page = qobject_cast<CategoryPage*>(root)) {
+        page->ensureBuilt();
+    }
+    for (CategoryPage* page : root->findChildren<CategoryPage*>()) {
+        page->ensureBuilt();
+    }
+}
+
 QString shownText(QWidget* root, const char* labelName) {
+    buildPages(root);
     auto* label = root->findChild<TLabel*>(QString::fromLatin1(labelName));
     return label ? label->displayText() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(labelName));
 }

@@ -85,6 +85,11 @@ private:
     QList<std::pair<const char*, QByteArray>> m_previousEnvironment;
 };
 
+// Builds every category page under `root`, as showing each would: a page's controls beside its list
+// are made when it is first shown.
+void buildPages(QWidget* root);
+
+// The text of a page's label as it shows it.
 QString shownText(QWidget* root, const char* labelName);
 
 // Brings the list's page to the front and presses the mouse on `row`, as a user picks a record.
@@ -92,6 +97,7 @@ void pick(TForm1* window, const QString& listName, int row);
 
 // The window's control of that name and type; a missing one ends the test run.
 template <typename Control> Control* control(QWidget* window, const QString& name) {
+    buildPages(window);
     auto* found = window->findChild<Control*>(name);
     if (!found) {
         qFatal("no control %s", qPrintable(name));

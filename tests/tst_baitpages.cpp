@@ -213,22 +213,22 @@ private slots:
 
     void extraTextStaysHidden() {
         for (const char* name : {"Label641", "Label646"}) {
-            QVERIFY2(m_window->findChild<TLabel*>(name)->isHidden(), name);
+            QVERIFY2(control<TLabel>(m_window.get(), name)->isHidden(), name);
         }
     }
 
     // Both pages draw plain rectangles from their own colour columns and read
     // their pictures from the one "bait" folder.
     void swatchesAndPictures() {
-        auto* baitSwatch = m_window->findChild<TShape*>("Shape9");
+        auto* baitSwatch = control<TShape>(m_window.get(), "Shape9");
         QCOMPARE(baitSwatch->kind(), TShape::Kind::Rectangle);
         QCOMPARE(baitSwatch->brushColour(), QColor(10, 20, 44));
-        auto* groundbaitSwatch = m_window->findChild<TShape*>("Shape10");
+        auto* groundbaitSwatch = control<TShape>(m_window.get(), "Shape10");
         QCOMPARE(groundbaitSwatch->kind(), TShape::Kind::Rectangle);
         QCOMPARE(groundbaitSwatch->brushColour(), QColor(30, 255, 0));
 
         for (const char* name : {"Image7", "Image8"}) {
-            auto* box = m_window->findChild<TImage*>(name);
+            auto* box = control<TImage>(m_window.get(), name);
             QVERIFY2(!box->isHidden(), name);
             QCOMPARE(box->picture().size(), QSize(30, 20));
             QCOMPARE(box->picture().pixelColor(5, 5), QColor(Qt::blue));
@@ -250,8 +250,8 @@ private slots:
         for (const auto& [name, text] : placeholders) {
             QCOMPARE(shownText(window.get(), name), text);
         }
-        QCOMPARE(window->findChild<TShape*>("Shape9")->brushColour(), QColor(Qt::white));
-        QVERIFY(!window->findChild<TImage*>("Image8")->isHidden());
+        QCOMPARE(control<TShape>(window.get(), "Shape9")->brushColour(), QColor(Qt::white));
+        QVERIFY(!control<TImage>(window.get(), "Image8")->isHidden());
     }
 
     // The size boxes in the order hook size, weight, fish size of " 1 min ",
@@ -378,7 +378,7 @@ private slots:
         fixture.writeGameFile("graphics/bait/shared.bmp", pictureBytes(Qt::blue, "BMP", {30, 20}));
         fixture.installGame();
         const auto window = fixture.createMainWindow();
-        auto* picture = window->findChild<TImage*>("Image8");
+        auto* picture = control<TImage>(window.get(), "Image8");
         QVERIFY(!picture->isHidden());
 
         window->list(Category::Groundbaits)->selectFromUser(1);
@@ -389,7 +389,7 @@ private slots:
             QVERIFY2(shownText(window.get(), name).isEmpty(), name);
         }
         QCOMPARE(shownText(window.get(), "LabelGBaitType"), QString("fruit"));
-        QCOMPARE(window->findChild<TShape*>("Shape10")->brushColour(), QColor(Qt::black));
+        QCOMPARE(control<TShape>(window.get(), "Shape10")->brushColour(), QColor(Qt::black));
         QVERIFY(picture->isHidden());
     }
 

@@ -49,11 +49,7 @@ QStringList recordWith(int columns, std::initializer_list<std::pair<int, QString
 }
 
 TLabel* label(QWidget* window, const QString& name) {
-    auto* found = window->findChild<TLabel*>(name);
-    if (!found) {
-        qFatal("no label %s", qPrintable(name));
-    }
-    return found;
+    return control<TLabel>(window, name);
 }
 
 QTabWidget* pageControl(QWidget* window) {
@@ -199,7 +195,7 @@ private slots:
         pageControl(window.get())->setCurrentIndex(int(Category::Hooks));
         QCOMPARE(label(window.get(), "Label119")->fontColour(), QColor(255, 0, 255));
         QVERIFY(!label(window.get(), "Label557")->isVisible());
-        auto* picture = window->findChild<TImage*>(QStringLiteral("Image11"));
+        auto* picture = control<TImage>(window.get(), QStringLiteral("Image11"));
         QVERIFY(picture->isVisible());
         QVERIFY(picture->picture().isNull());
     }
@@ -248,8 +244,8 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         pageControl(window.get())->setCurrentIndex(int(category));
-        auto* shape = window->findChild<TShape*>(swatch);
-        auto* picture = window->findChild<TImage*>(box);
+        auto* shape = control<TShape>(window.get(), swatch);
+        auto* picture = control<TImage>(window.get(), box);
         QCOMPARE(shape->brushColour(), QColor(255, 0, 128));
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->picture().pixelColor(0, 0), QColor(Qt::green));
@@ -518,7 +514,7 @@ private slots:
         const QString titleBefore = shownText(window.get(), "Label119");
         FillCounter fills(hookList);
 
-        auto* button = window->findChild<QPushButton*>(category == Category::Lures ? "Button4" : "Button6");
+        auto* button = control<QPushButton>(window.get(), category == Category::Lures ? "Button4" : "Button6");
         QCOMPARE(button->text(), QStringLiteral("J"));
         QCOMPARE(button->toolTip(), QStringLiteral("Информация о крючке"));
         QTest::mouseClick(button, Qt::LeftButton);
@@ -548,7 +544,7 @@ private slots:
         auto window = fixture.createMainWindow();
         QTabWidget* pages = pageControl(window.get());
         pages->setCurrentIndex(int(Category::Lures));
-        QTest::mouseClick(window->findChild<QPushButton*>("Button4"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window.get(), "Button4"), Qt::LeftButton);
         QCOMPARE(pages->currentIndex(), int(Category::Lures));
         QCOMPARE(window->list(Category::Hooks)->Row(), 0);
     }

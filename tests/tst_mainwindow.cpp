@@ -1,5 +1,7 @@
 #include "TestSupport.h"
+#include "pages/TImage.h"
 #include "pages/TLabel.h"
+#include "pages/TShape.h"
 #include "ui/Fonts.h"
 #include "ui/Unit3.h"
 
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +26,23 @@ QStringList shownCounts(QWidget* window) {
         counts << shownText(window, name);
     }
     return counts;
+}
+
+// What a page shows: each control's text, colour and visibility, in the page's order.
+QStringList shownState(QWidget* page) {
+    QStringList state;
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        QString shown = control->objectName() + (control->isVisible() ? QStringLiteral(" shown") : QString());
+        if (auto* label = qobject_cast<TLabel*>(control)) {
+            shown += QLatin1Char(' ') + label->displayText() + QLatin1Char(' ') + label->fontColour().name();
+        } else if (auto* swatch = qobject_cast<TShape*>(control)) {
+            shown += QLatin1Char(' ') + swatch->brushColour().name();
+        } else if (auto* picture = qobject_cast<TImage*>(control)) {
+            shown += picture->picture().isNull() ? QStringLiteral(" none") : QStringLiteral(" picture");
+        }
+        state << shown;
+    }
+    return state;
 }
 
 } // namespace
@@ -79,6 +99,43 @@ private slots:
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet13"));
         QCOMPARE(pages->widget(9)->objectName(), QStringLiteral("TabSheet14"));
         QCOMPARE(pages->widget(10)->objectName(), QStringLiteral("TabSheet15"));
+    }
+
+    // A page's controls are made when the page is first shown. Start-up's fills and any rows chosen
+    // before must show then exactly what a page made at once shows.
+    void pagesMadeWhenFirstShown_data() {
+        QTest::addColumn<QList<int>>("rowsChosenBefore");
+        QTest::newRow("start-up only") << QList<int>{};
+        QTest::newRow("two rows") << QList<int>{3, 2};
+        QTest::newRow("a row again") << QList<int>{5, 0, 4, 5};
+    }
+    void pagesMadeWhenFirstShown() {
+        QFETCH(QList<int>, rowsChosenBefore);
+        ProgramFixture fixture;
+        fixture.useSampleData();
+        auto later = fixture.createMainWindow();
+        auto atOnce = fixture.createMainWindow();
+        buildPages(atOnce.get());
+        for (Category category : pageOrder()) {
+            QVERIFY(!later->page(category)->isBuilt());
+            for (int row : rowsChosenBefore) {
+                later->list(category)->setRow(row);
+                atOnce->list(category)->setRow(row);
+            }
+        }
+        for (TForm1* window : {later.get(), atOnce.get()}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        QTabBar* tabs = later->PageControl1->tabBar();
+        for (Category category : pageOrder()) {
+            const int tab = later->PageControl1->indexOf(later->page(category));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QCOMPARE(later->PageControl1->currentIndex(), tab);
+            atOnce->PageControl1->setCurrentIndex(tab);
+            QVERIFY(later->page(category)->isBuilt());
+            QCOMPARE(shownState(later->page(category)), shownState(atOnce->page(category)));
+        }
     }
 
     void countsAreShownAsDeclared_data() {

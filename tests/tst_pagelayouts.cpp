@@ -553,6 +553,7 @@ private slots:
         QString gameDir;
         auto* page = new CategoryPage(describe(category), {&gameDir, {}}, &window);
         // Labels take the size of their texts once polished, as before they are first shown.
+        page->ensureBuilt();
         page->ensurePolished();
         QCOMPARE(page->objectName(), pageName);
         QStringList wrong;
