@@ -22,13 +22,22 @@ void registerSubstitutes() {
 namespace {
 
 // The first of `names` that is installed, or the first name: Qt then looks for its substitutes.
+// Asking whether a family is installed goes through the system's font configuration each time,
+// so the answer is kept: the installed fonts do not change while the program starts.
 QString installedFamily(const QStringList& names) {
+    static QHash<QStringList, QString> found;
+    if (const auto known = found.constFind(names); known != found.cend()) {
+        return *known;
+    }
+    QString family = names.first();
     for (const QString& name : names) {
         if (QFontDatabase::hasFamily(name)) {
-            return name;
+            family = name;
+            break;
         }
     }
-    return names.first();
+    found.insert(names, family);
+    return family;
 }
 
 QFont font(const QStringList& families, int pixelSize, bool bold) {
