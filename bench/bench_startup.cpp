@@ -201,20 +201,25 @@ int main(int argc, char** argv) {
     }
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
 
-    // Interleaved, so that a slower moment of a shared machine falls on both.
-    constexpr int pairs = 15;
-    std::vector<double> bareTimes, programTimes, bareMemory, programMemory;
+    // Interleaved, so that a slower moment of a shared machine falls on both, and the ratio taken
+    // pair by pair: the machine's speed drifts more from minute to minute than within a pair. A
+    // first pair fills the file system's cache and is not counted.
+    runProcess(BRENK_BARE_WINDOW, {}, tables.toStdString());
+    runProcess(self, {"--program"}, tables.toStdString());
+    constexpr int pairs = 31;
+    std::vector<double> bareTimes, programTimes, ratios, bareMemory, programMemory;
     for (int pair = 0; pair < pairs; ++pair) {
         const ProcessRun bare = runProcess(BRENK_BARE_WINDOW, {}, tables.toStdString());
         const ProcessRun program = runProcess(self, {"--program"}, tables.toStdString());
         bareTimes.push_back(bare.milliseconds);
         programTimes.push_back(program.milliseconds);
+        ratios.push_back(program.milliseconds / bare.milliseconds);
         bareMemory.push_back(bare.peakMegabytes);
         programMemory.push_back(program.peakMegabytes);
     }
     std::printf("start-up to first paint, whole process (medians of %d interleaved pairs, offscreen): program %.1f ms, "
                 "bare Qt window %.1f ms, ratio %.2f x (goal <= 1.8 x)\n",
-                pairs, median(programTimes), median(bareTimes), median(programTimes) / median(bareTimes));
+                pairs, median(programTimes), median(bareTimes), median(ratios));
     std::printf("peak memory with the sample tables: program %.1f MiB, bare Qt window %.1f MiB, ratio %.2f x "
                 "(goal <= 1.4 x)\n",
                 median(programMemory), median(bareMemory), median(programMemory) / median(bareMemory));
