@@ -171,14 +171,19 @@ int main(int argc, char** argv) {
     const std::size_t fileSize = warmPageCache(folder + "/lures.st3");
 
     // Rounds of the four, each figure the median of its rounds: a shared machine is slower at times.
-    constexpr int rounds = 5;
+    // The loader's ratio is taken round by round, beside the floor read just before it: the
+    // machine's speed moves more from round to round than within one.
+    constexpr int rounds = 9;
     std::vector<Measured> floors, loads, exports, checks;
+    std::vector<double> loadRatios;
     for (int round = 0; round < rounds; ++round) {
         floors.push_back(run(argv[0], "--read", folder));
         loads.push_back(run(argv[0], "--load", folder));
         exports.push_back(run(argv[0], "--export", folder));
         checks.push_back(run(argv[0], "--check", folder));
+        loadRatios.push_back(loads.back().seconds / floors.back().seconds);
     }
+    std::sort(loadRatios.begin(), loadRatios.end());
     const Measured floor = median(floors);
     const Measured load = median(loads);
     const Measured exported = median(exports);
@@ -186,8 +191,10 @@ int main(int argc, char** argv) {
 
     std::printf("table file: %.1f MB of lures, %zu records, %d columns (medians of %d rounds)\n",
                 double(fileSize) / 1e6, records, describe(Category::Lures).columns, rounds);
-    std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 1.3 x)\n", load.seconds * 1e3,
-                floor.seconds * 1e3, load.seconds / floor.seconds);
+    std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 1.3 x; rounds %.2f to "
+                "%.2f x)\n",
+                load.seconds * 1e3, floor.seconds * 1e3, loadRatios[loadRatios.size() / 2], loadRatios.front(),
+                loadRatios.back());
     std::printf("loader peak memory: %.2f x the file size (goal <= 1.7 x)\n", load.peakBytes / double(fileSize));
     std::printf("export (CSV, %.1f MB written): %.1f ms, %.2f x the loader (goal <= 2 x); peak memory %.2f x the "
                 "loader's (goal <= 1.2 x)\n",
