@@ -171,19 +171,25 @@ int main(int argc, char** argv) {
     const std::size_t fileSize = warmPageCache(folder + "/lures.st3");
 
     // Rounds of the four, each figure the median of its rounds: a shared machine is slower at times.
-    // The loader's ratio is taken round by round, beside the floor read just before it: the
-    // machine's speed moves more from round to round than within one.
+    // Each ratio is taken round by round, between neighbours in time (the floor read just before
+    // the loader, the loader just before export and check): the machine's speed moves more from
+    // round to round than within one.
     constexpr int rounds = 9;
     std::vector<Measured> floors, loads, exports, checks;
-    std::vector<double> loadRatios;
+    std::vector<double> loadRatios, exportRatios, checkRatios;
     for (int round = 0; round < rounds; ++round) {
         floors.push_back(run(argv[0], "--read", folder));
         loads.push_back(run(argv[0], "--load", folder));
         exports.push_back(run(argv[0], "--export", folder));
         checks.push_back(run(argv[0], "--check", folder));
         loadRatios.push_back(loads.back().seconds / floors.back().seconds);
+        exportRatios.push_back(exports.back().seconds / loads.back().seconds);
+        checkRatios.push_back(checks.back().seconds / loads.back().seconds);
     }
-    std::sort(loadRatios.begin(), loadRatios.end());
+    for (auto* ratios : {&loadRatios, &exportRatios, &checkRatios}) {
+        std::sort(ratios->begin(), ratios->end());
+    }
+    const auto middle = [](const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; };
     const Measured floor = median(floors);
     const Measured load = median(loads);
     const Measured exported = median(exports);
@@ -193,16 +199,15 @@ int main(int argc, char** argv) {
                 double(fileSize) / 1e6, records, describe(Category::Lures).columns, rounds);
     std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 1.3 x; rounds %.2f to "
                 "%.2f x)\n",
-                load.seconds * 1e3, floor.seconds * 1e3, loadRatios[loadRatios.size() / 2], loadRatios.front(),
-                loadRatios.back());
+                load.seconds * 1e3, floor.seconds * 1e3, middle(loadRatios), loadRatios.front(), loadRatios.back());
     std::printf("loader peak memory: %.2f x the file size (goal <= 1.7 x)\n", load.peakBytes / double(fileSize));
-    std::printf("export (CSV, %.1f MB written): %.1f ms, %.2f x the loader (goal <= 2 x); peak memory %.2f x the "
-                "loader's (goal <= 1.2 x)\n",
-                double(exported.written) / 1e6, exported.seconds * 1e3, exported.seconds / load.seconds,
-                exported.peakBytes / load.peakBytes);
-    std::printf("check (%zu bytes reported): %.1f ms, %.2f x the loader (goal <= 2 x); peak memory %.2f x the "
-                "loader's (goal <= 1.2 x)\n",
-                checked.written, checked.seconds * 1e3, checked.seconds / load.seconds,
+    std::printf("export (CSV, %.1f MB written): %.1f ms, %.2f x the loader (goal <= 2 x; rounds %.2f to %.2f x); "
+                "peak memory %.2f x the loader's (goal <= 1.2 x)\n",
+                double(exported.written) / 1e6, exported.seconds * 1e3, middle(exportRatios), exportRatios.front(),
+                exportRatios.back(), exported.peakBytes / load.peakBytes);
+    std::printf("check (%zu bytes reported): %.1f ms, %.2f x the loader (goal <= 2 x; rounds %.2f to %.2f x); peak "
+                "memory %.2f x the loader's (goal <= 1.2 x)\n",
+                checked.written, checked.seconds * 1e3, middle(checkRatios), checkRatios.front(), checkRatios.back(),
                 checked.peakBytes / load.peakBytes);
     QDir(QString::fromStdString(folder)).removeRecursively();
     return 0;
