@@ -24,7 +24,7 @@ function(brenk_desktop_string text result)
 endfunction()
 
 # The program as the first word of Exec: quoted when it holds a character that the desktop entry
-# specification reserves (a space in a home folder's name, say), with % doubled as field codes need.
+# standard reserves (a space in a home folder's name, say), with % doubled as field codes need.
 function(brenk_desktop_command program result)
     string(REPLACE "%" "%%" program "${program}")
     if(program MATCHES "[^A-Za-z0-9/._+%@,:=-]")

@@ -38,17 +38,17 @@ void CategoryPage::ensureBuilt() {
     m_title = PageControls::title(this, m_description.title);
 
     // Each box is made when its first row comes, so that the controls stand in the layout's order.
-    std::unordered_map<const BoxSpec*, QWidget*> boxes;
-    for (const FieldSpec& spec : fieldsOf(m_description)) {
+    std::unordered_map<const BoxDesign*, QWidget*> boxes;
+    for (const FieldDesign& design : fieldsOf(m_description)) {
         QWidget* holder = this;
-        if (spec.box) {
-            auto [box, added] = boxes.try_emplace(spec.box, nullptr);
+        if (design.box) {
+            auto [box, added] = boxes.try_emplace(design.box, nullptr);
             if (added) {
-                box->second = PageControls::box(this, *spec.box);
+                box->second = PageControls::box(this, *design.box);
             }
             holder = box->second;
         }
-        addField(spec, holder);
+        addField(design, holder);
     }
     m_picture = PageControls::picture(this, m_description.picture);
 
@@ -78,22 +78,22 @@ void CategoryPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void CategoryPage::addField(const FieldSpec& spec, QWidget* parent) {
-    Field field{&spec};
-    if (spec.caption.exists()) {
-        field.caption = PageControls::label(parent, spec.caption);
+void CategoryPage::addField(const FieldDesign& design, QWidget* parent) {
+    Field field{&design};
+    if (design.caption.exists()) {
+        field.caption = PageControls::label(parent, design.caption);
     }
-    if (spec.value.exists()) {
-        field.value = PageControls::label(parent, spec.value);
+    if (design.value.exists()) {
+        field.value = PageControls::label(parent, design.value);
     }
-    if (spec.swatch.exists()) {
-        field.swatch = PageControls::swatch(parent, spec.swatch);
+    if (design.swatch.exists()) {
+        field.swatch = PageControls::swatch(parent, design.swatch);
     }
     if (field.caption && field.value) {
         field.caption->keepClearOf(field.value);
     }
     nameForScreenReaders(field);
-    switch (spec.rule.kind) {
+    switch (design.rule.kind) {
     case RuleKind::Hidden:
         // Never shown, whatever a fill writes into it.
         for (TLabel* label : {field.caption, field.value}) {
@@ -111,8 +111,8 @@ void CategoryPage::addField(const FieldSpec& spec, QWidget* parent) {
     }
     m_fields.push_back(field);
 
-    const HookLinkSpec& hookLink = m_description.hookLink;
-    if (!hookLink.button.empty() && spec.column == hookLink.referenceColumn && field.value) {
+    const HookLinkDesign& hookLink = m_description.hookLink;
+    if (!hookLink.button.empty() && design.column == hookLink.referenceColumn && field.value) {
         m_hookReference = field.value;
         QPushButton* button = PageControls::hookLinkButton(parent, hookLink);
         connect(button, &QPushButton::clicked, this, &CategoryPage::followHookLink);
@@ -126,7 +126,7 @@ void CategoryPage::nameForScreenReaders(const Field& field) {
     if (field.caption && named) {
         field.caption->setBuddy(named);
     }
-    const QString name = fieldName(*field.spec);
+    const QString name = fieldName(*field.design);
     if (field.value && !name.isEmpty()) {
         field.value->setAccessibleDescription(name);
     }
@@ -159,39 +159,39 @@ void CategoryPage::fill(int row) {
 }
 
 void CategoryPage::showField(const Field& field, const RecordText& record) const {
-    const FieldSpec& spec = *field.spec;
-    switch (spec.rule.kind) {
+    const FieldDesign& design = *field.design;
+    switch (design.rule.kind) {
     case RuleKind::Caption:
         return;
     case RuleKind::Swatch:
-        field.swatch->setBrushColour(record.swatchColour(spec));
+        field.swatch->setBrushColour(record.swatchColour(design));
         return;
     case RuleKind::Text:
     case RuleKind::Hidden:
         // The cell's own bytes go with its text: the hook link looks them up.
-        if (spec.column != NoColumn) {
-            field.value->setCellText(record.cell(spec.column));
+        if (design.column != NoColumn) {
+            field.value->setCellText(record.cell(design.column));
         }
         return;
     case RuleKind::UnitWhenSet:
-        field.caption->setVisible(record.captionShown(spec));
+        field.caption->setVisible(record.captionShown(design));
         break;
     default:
         break;
     }
-    if (const auto text = record.text(spec)) {
+    if (const auto text = record.text(design)) {
         field.value->setText(*text);
     }
 }
 
 void CategoryPage::showPicture(const RecordText& record) const {
-    const PictureSpec& spec = m_description.picture;
-    if (spec.column == NoColumn) {
+    const PictureDesign& design = m_description.picture;
+    if (design.column == NoColumn) {
         return;
     }
     m_picture->setVisible(true);
     const QString joined =
-        GamePath::join(*m_context.GameDir, qtText(spec.folder) + cellDisplayText(record.cell(spec.column)));
+        GamePath::join(*m_context.GameDir, qtText(design.folder) + cellDisplayText(record.cell(design.column)));
     const QString path = GamePath::resolve(joined);
     const PictureFormat format = pictureFormatFor(joined);
     const PictureCheck picture = checkPicture(path, format, m_picture->size());

@@ -47,13 +47,13 @@ protected:
 private:
     // The controls of one field.
     struct Field {
-        const FieldSpec* spec = nullptr;
+        const FieldDesign* design = nullptr;
         TLabel* caption = nullptr;
         TLabel* value = nullptr;
         TShape* swatch = nullptr;
     };
 
-    void addField(const FieldSpec& spec, QWidget* parent);
+    void addField(const FieldDesign& design, QWidget* parent);
     void nameForScreenReaders(const Field& field);
     void fill(int row);
     void showField(const Field& field, const RecordText& record) const;

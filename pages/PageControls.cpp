@@ -24,71 +24,71 @@ template <typename Control> Control* named(Control* control, std::string_view na
 
 } // namespace
 
-TLabel* label(QWidget* parent, const LabelSpec& spec) {
-    auto* label = named(new TLabel(parent), spec.name);
-    if (spec.align == Align::Right) {
+TLabel* label(QWidget* parent, const LabelDesign& design) {
+    auto* label = named(new TLabel(parent), design.name);
+    if (design.align == Align::Right) {
         // Its right edge stays where it is as the text grows to the left.
         label->setAlignment(Qt::AlignRight);
-        label->setGeometry(spec.at.x, spec.at.y, 0, 0);
+        label->setGeometry(design.at.x, design.at.y, 0, 0);
     } else {
-        label->move(spec.at.x, spec.at.y);
+        label->move(design.at.x, design.at.y);
     }
-    label->setFontColour(toQColor(spec.colour));
-    if (spec.ampersands == Ampersands::AsTyped) {
+    label->setFontColour(toQColor(design.colour));
+    if (design.ampersands == Ampersands::AsTyped) {
         label->setShowAccelChar(false);
     }
-    label->setText(qtText(spec.text));
+    label->setText(qtText(design.text));
     return label;
 }
 
-TLabel* title(QWidget* parent, const TitleSpec& spec) {
-    auto* title = named(new TLabel(parent), spec.name);
+TLabel* title(QWidget* parent, const TitleDesign& design) {
+    auto* title = named(new TLabel(parent), design.name);
     title->setAutoSize(false);
     title->setShowAccelChar(false);
     title->setAlignment(Qt::AlignHCenter);
-    title->setGeometry(toQRect(spec.place));
+    title->setGeometry(toQRect(design.place));
     QFont font = title->font();
     font.setBold(true);
-    font.setPixelSize(spec.pixelSize);
+    font.setPixelSize(design.pixelSize);
     title->setFont(font);
-    title->setFontColour(toQColor(spec.colour));
-    title->setText(qtText(spec.placeholder));
+    title->setFontColour(toQColor(design.colour));
+    title->setText(qtText(design.placeholder));
     return title;
 }
 
-TGroupBox* box(QWidget* parent, const BoxSpec& spec) {
-    auto* box = named(new TGroupBox(qtText(spec.caption), parent), spec.name);
-    box->setGeometry(toQRect(spec.place));
+TGroupBox* box(QWidget* parent, const BoxDesign& design) {
+    auto* box = named(new TGroupBox(qtText(design.caption), parent), design.name);
+    box->setGeometry(toQRect(design.place));
     QPalette colours = box->palette();
-    colours.setColor(QPalette::WindowText, toQColor(spec.colour));
+    colours.setColor(QPalette::WindowText, toQColor(design.colour));
     box->setPalette(colours);
     return box;
 }
 
-TShape* swatch(QWidget* parent, const SwatchSpec& spec) {
-    const auto shape = spec.shape == SwatchShape::Rectangle ? TShape::Kind::Rectangle : TShape::Kind::RoundRect;
-    auto* swatch = named(new TShape(shape, parent), spec.name);
-    swatch->setGeometry(toQRect(spec.place));
+TShape* swatch(QWidget* parent, const SwatchDesign& design) {
+    const auto shape = design.shape == SwatchShape::Rectangle ? TShape::Kind::Rectangle : TShape::Kind::RoundRect;
+    auto* swatch = named(new TShape(shape, parent), design.name);
+    swatch->setGeometry(toQRect(design.place));
     return swatch;
 }
 
-TImage* picture(QWidget* parent, const PictureSpec& spec) {
-    auto* box = named(new TImage(parent), spec.name);
-    box->setGeometry(toQRect(spec.place));
+TImage* picture(QWidget* parent, const PictureDesign& design) {
+    auto* box = named(new TImage(parent), design.name);
+    box->setGeometry(toQRect(design.place));
     return box;
 }
 
-TStringGrid* list(QWidget* parent, const ListSpec& spec) {
-    TStringGrid* grid = spec.kind == ListKind::WholeRow ? new TBrenkStringGrid1(parent) : new TStringGrid(parent);
-    named(grid, spec.name);
-    grid->setGeometry(toQRect(spec.place));
-    grid->setColCount(spec.ownColumns);
+TStringGrid* list(QWidget* parent, const ListDesign& design) {
+    TStringGrid* grid = design.kind == ListKind::WholeRow ? new TBrenkStringGrid1(parent) : new TStringGrid(parent);
+    named(grid, design.name);
+    grid->setGeometry(toQRect(design.place));
+    grid->setColCount(design.ownColumns);
     return grid;
 }
 
-QPushButton* hookLinkButton(QWidget* parent, const HookLinkSpec& spec) {
-    auto* button = named(new QPushButton(QStringLiteral("J"), parent), spec.button);
-    button->setGeometry(toQRect(spec.place));
+QPushButton* hookLinkButton(QWidget* parent, const HookLinkDesign& design) {
+    auto* button = named(new QPushButton(QStringLiteral("J"), parent), design.button);
+    button->setGeometry(toQRect(design.place));
     button->setToolTip(QStringLiteral("Информация о крючке"));
     // The caption "J" says nothing to a screen reader's user.
     button->setAccessibleName(QStringLiteral("Show this hook on the Hooks page"));

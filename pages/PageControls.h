@@ -14,13 +14,13 @@ class TStringGrid;
 // with its design name as objectName.
 namespace PageControls {
 
-TLabel* label(QWidget* parent, const LabelSpec& spec);
-TLabel* title(QWidget* parent, const TitleSpec& spec);
-TGroupBox* box(QWidget* parent, const BoxSpec& spec);
-TShape* swatch(QWidget* parent, const SwatchSpec& spec);
-TImage* picture(QWidget* parent, const PictureSpec& spec);
-TStringGrid* list(QWidget* parent, const ListSpec& spec);
+TLabel* label(QWidget* parent, const LabelDesign& design);
+TLabel* title(QWidget* parent, const TitleDesign& design);
+TGroupBox* box(QWidget* parent, const BoxDesign& design);
+TShape* swatch(QWidget* parent, const SwatchDesign& design);
+TImage* picture(QWidget* parent, const PictureDesign& design);
+TStringGrid* list(QWidget* parent, const ListDesign& design);
 // The "J" button beside a hook reference.
-QPushButton* hookLinkButton(QWidget* parent, const HookLinkSpec& spec);
+QPushButton* hookLinkButton(QWidget* parent, const HookLinkDesign& design);
 
 } // namespace PageControls

@@ -122,7 +122,7 @@ private slots:
         auto window = fixture.createMainWindow();
         QWidget* page = window->page(description.category);
 
-        for (const FieldSpec& field : fieldsOf(description)) {
+        for (const FieldDesign& field : fieldsOf(description)) {
             if (!field.value.exists() && !field.swatch.exists()) {
                 continue;
             }

@@ -72,7 +72,7 @@ QStringList recordCells(const CategoryDescription& category, int row) {
         cells[column] = QStringLiteral("v%1.%2").arg(column).arg(row);
     }
     cells[0] = row == 0 ? QStringLiteral("Blade & Co, \"best\"") : QStringLiteral("Второй");
-    for (const FieldSpec& field : fieldsOf(category)) {
+    for (const FieldDesign& field : fieldsOf(category)) {
         switch (field.rule.kind) {
         case RuleKind::Code: {
             const std::size_t listed = field.rule.codes.size() - (field.rule.unlisted == UnlistedCode::CatchAll);
@@ -119,7 +119,7 @@ QString shownOnPage(QWidget* window, const CategoryDescription& category, const 
         return picture->isVisibleTo(picture->parentWidget()) && !picture->picture().isNull() ? QStringLiteral("shown")
                                                                                              : QString();
     }
-    for (const FieldSpec& field : fieldsOf(category)) {
+    for (const FieldDesign& field : fieldsOf(category)) {
         if (!showsRecord(field) || fieldName(field) != name) {
             continue;
         }

@@ -33,7 +33,7 @@ public:
     RecordFormatter(const CategoryDescription& category, const QString& gameDir)
         : m_category(category)
         , m_pictures(gameDir, category.picture.folder) {
-        for (const FieldSpec& field : fieldsOf(category)) {
+        for (const FieldDesign& field : fieldsOf(category)) {
             if (showsRecord(field)) {
                 m_fields.push_back(&field);
             }
@@ -67,7 +67,7 @@ private:
 
     // Most values are the cell's own bytes or a word of the description; only cells in another
     // code page, mnemonic marks and the worked-out sizes go through Qt's text.
-    static void appendValue(std::string& out, const FieldSpec& field, const RecordText& record) {
+    static void appendValue(std::string& out, const FieldDesign& field, const RecordText& record) {
         const Rule& rule = field.rule;
         const Ampersands ampersands = field.value.ampersands;
         const std::string_view cell = field.column == NoColumn ? std::string_view() : record.cell(field.column);
@@ -103,7 +103,7 @@ private:
     }
 
     const CategoryDescription& m_category;
-    std::vector<const FieldSpec*> m_fields;
+    std::vector<const FieldDesign*> m_fields;
     PictureFinder m_pictures;
 };
 
@@ -117,7 +117,7 @@ std::vector<int> columnsRead(const CategoryDescription& category) {
     };
     mark(0);
     mark(category.picture.column);
-    for (const FieldSpec& field : fieldsOf(category)) {
+    for (const FieldDesign& field : fieldsOf(category)) {
         if (!showsRecord(field)) {
             continue;
         }
@@ -166,7 +166,7 @@ void appendJsonRecord(std::string& out, const std::vector<std::string>& keys, co
 
 QStringList exportColumns(const CategoryDescription& category) {
     QStringList columns{QStringLiteral("Name")};
-    for (const FieldSpec& field : fieldsOf(category)) {
+    for (const FieldDesign& field : fieldsOf(category)) {
         if (showsRecord(field)) {
             columns << fieldName(field);
         }

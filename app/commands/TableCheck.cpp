@@ -42,7 +42,7 @@ std::vector<std::vector<ColumnCheck>> columnChecks(const CategoryDescription& ca
         }
     };
     static const char* const components[] = {"red", "green", "blue"};
-    for (const FieldSpec& field : fieldsOf(category)) {
+    for (const FieldDesign& field : fieldsOf(category)) {
         const QString name = fieldName(field);
         if (field.rule.kind == RuleKind::Code && field.rule.unlisted != UnlistedCode::CatchAll) {
             add(field.column, {ColumnCheck::Kind::Code, name, &field.rule});
@@ -61,7 +61,7 @@ std::vector<std::vector<ColumnCheck>> columnChecks(const CategoryDescription& ca
         add(category.picture.column, {ColumnCheck::Kind::Picture, QStringLiteral("Picture")});
     }
     if (context.hookReferences && category.hookLink.referenceColumn != NoColumn) {
-        for (const FieldSpec& field : fieldsOf(category)) {
+        for (const FieldDesign& field : fieldsOf(category)) {
             if (field.column == category.hookLink.referenceColumn && field.value.exists()) {
                 add(field.column, {ColumnCheck::Kind::HookReference, fieldName(field)});
             }

@@ -5,8 +5,8 @@
 
 void appendCsvField(std::string& out, std::string_view value) {
     // Most values are short: a look at each byte costs less than a search for each of four.
-    const bool plain = std::none_of(value.begin(), value.end(),
-                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    const bool plain =
+        std::none_of(value.begin(), value.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
     if (plain) {
         out += value;
         return;

@@ -10,40 +10,40 @@ using enum SizeBox;
 using enum SizeRow;
 
 // The maroon boxes: navy row captions at 8, values in the box's colour from 80.
-constexpr BoxSpec Flags{"GroupBoxBaitFlags", {221, 119, 137, 50}, {}, Maroon};
-constexpr BoxSpec Water{"GroupBoxBaitWater", {373, 119, 137, 50}, " Water ", Maroon};
-constexpr BoxSpec Feed{"GroupBoxBaitFeed", {221, 173, 137, 61}, " Feed ", Maroon};
-constexpr BoxSpec Attraction{"GroupBoxBaitAttraction", {373, 173, 137, 61}, {}, Maroon};
-constexpr BoxSpec Ingredients{"GroupBoxBaitIngredients", {521, 121, 136, 217}, {}, Maroon};
+constexpr BoxDesign Flags{"GroupBoxBaitFlags", {221, 119, 137, 50}, {}, Maroon};
+constexpr BoxDesign Water{"GroupBoxBaitWater", {373, 119, 137, 50}, " Water ", Maroon};
+constexpr BoxDesign Feed{"GroupBoxBaitFeed", {221, 173, 137, 61}, " Feed ", Maroon};
+constexpr BoxDesign Attraction{"GroupBoxBaitAttraction", {373, 173, 137, 61}, {}, Maroon};
+constexpr BoxDesign Ingredients{"GroupBoxBaitIngredients", {521, 121, 136, 217}, {}, Maroon};
 // The green size boxes: green row captions at 8, purple values ending at 130, clear of the
 // long "minsize fish, kg".
-constexpr BoxSpec OneMin{"GroupBoxBait1Min", {221, 243, 137, 65}, " 1 min ", Green};
-constexpr BoxSpec OneMax{"GroupBoxBait1Max", {221, 309, 137, 65}, " 1 max ", Green};
-constexpr BoxSpec FiveMin{"GroupBoxBait5Min", {373, 243, 137, 65}, " 5 min ", Green};
-constexpr BoxSpec FiveMax{"GroupBoxBait5Max", {373, 308, 137, 65}, " 5 max ", Green};
+constexpr BoxDesign OneMin{"GroupBoxBait1Min", {221, 243, 137, 65}, " 1 min ", Green};
+constexpr BoxDesign OneMax{"GroupBoxBait1Max", {221, 309, 137, 65}, " 1 max ", Green};
+constexpr BoxDesign FiveMin{"GroupBoxBait5Min", {373, 243, 137, 65}, " 5 min ", Green};
+constexpr BoxDesign FiveMax{"GroupBoxBait5Max", {373, 308, 137, 65}, " 5 max ", Green};
 
 // A field outside the boxes: black caption, purple value.
-constexpr FieldSpec outsideField(std::string_view caption, Point captionAt, std::string_view captionText,
-                                 std::string_view value, Point valueAt, std::string_view placeholder, int column,
-                                 Rule rule = {}) {
+constexpr FieldDesign outsideField(std::string_view caption, Point captionAt, std::string_view captionText,
+                                   std::string_view value, Point valueAt, std::string_view placeholder, int column,
+                                   Rule rule = {}) {
     return {.caption = {caption, captionAt, captionText, Black},
             .value = {value, valueAt, placeholder, Purple},
             .column = column,
             .rule = rule};
 }
 
-constexpr FieldSpec row(const BoxSpec& box, std::string_view caption, std::string_view captionText, int top,
-                        std::string_view value, std::string_view placeholder, int column, Rule rule = {}) {
+constexpr FieldDesign row(const BoxDesign& box, std::string_view caption, std::string_view captionText, int top,
+                          std::string_view value, std::string_view placeholder, int column, Rule rule = {}) {
     return boxRow(box, {caption, {8, top}, captionText, Navy}, {value, {80, top}, placeholder, Maroon}, column, rule);
 }
 
-constexpr FieldSpec sizeRow(const BoxSpec& box, std::string_view caption, std::string_view captionText, int top,
-                            std::string_view value, int column, Rule rule) {
+constexpr FieldDesign sizeRow(const BoxDesign& box, std::string_view caption, std::string_view captionText, int top,
+                              std::string_view value, int column, Rule rule) {
     return boxRow(box, {caption, {8, top}, captionText, Green}, {value, {130, top}, "Label42", Purple, Align::Right},
                   column, rule);
 }
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.value = {"Label641", {221, 46}, "Label6"}, .column = 37, .rule = rules::hidden()},
     outsideField("LabelBaitTypeCaption", {221, 76}, "Type:", "LabelBaitType", {297, 76}, "Label8", 16,
                  rules::code(BaitTypes, UnlistedCode::KeepText)),
@@ -109,7 +109,7 @@ constexpr FieldSpec Fields[] = {
      .rule = rules::swatch()},
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("LabelBaitCreatorCaption", {6, 377}, "LabelBaitCreator", {50, 377}, 1, "Label3", Navy, Black),
     addonCredit("LabelBaitAddonCaption", {306, 377}, "LabelBaitAddon", {347, 377}, 2, "Label5", Navy, Black),
 };

@@ -42,7 +42,7 @@ enum class Align { Left, Right };
 enum class Ampersands { Mnemonic, AsTyped };
 
 // A label of the layout: a caption, or a value with its design-time placeholder.
-struct LabelSpec {
+struct LabelDesign {
     std::string_view name; // objectName; empty where there is no such label
     Point at;              // left and top; a right-aligned label's right edge and top
     std::string_view text; // the caption, or the placeholder shown until the first fill
@@ -56,7 +56,7 @@ struct LabelSpec {
 enum class SwatchShape { RoundRect, Rectangle };
 
 // A colour swatch, white until the first fill.
-struct SwatchSpec {
+struct SwatchDesign {
     std::string_view name;
     Rect place;
     SwatchShape shape = SwatchShape::RoundRect;
@@ -65,7 +65,7 @@ struct SwatchSpec {
 };
 
 // A framed box of rows; its rows are the fields that name it.
-struct BoxSpec {
+struct BoxDesign {
     std::string_view name;
     Rect place;
     std::string_view caption; // empty for an untitled box
@@ -138,11 +138,11 @@ constexpr Rule caption() {
 
 // One field of a page: its caption, the control that shows its value, the column it reads
 // and its rule. A field without a caption is named by `name` where it is shown outside the page.
-struct FieldSpec {
-    const BoxSpec* box = nullptr; // the box that holds the field; none: the page
-    LabelSpec caption{};
-    LabelSpec value{};
-    SwatchSpec swatch{};
+struct FieldDesign {
+    const BoxDesign* box = nullptr; // the box that holds the field; none: the page
+    LabelDesign caption{};
+    LabelDesign value{};
+    SwatchDesign swatch{};
     int column = NoColumn;
     Rule rule{};
     std::string_view name{};
@@ -159,8 +159,8 @@ struct BoxRow {
 // A box of captioned rows whose values show consecutive columns, top to bottom (the four
 // boxes of the Lures and Flies pages). Its rows are named "<box>Row<n>", counted from 1 with
 // the headings; its values "Label<n>", numbered on from `firstValueLabel`.
-struct ValueBoxSpec {
-    BoxSpec box;
+struct ValueBoxDesign {
+    BoxDesign box;
     std::span<const BoxRow> rows;
     Colour rowColour;
     Colour headingColour;
@@ -177,7 +177,7 @@ enum class ListKind {
     SingleCell, // a plain string grid: selects single cells; the rows move when the thumb is released
 };
 
-struct ListSpec {
+struct ListDesign {
     std::string_view name;
     Rect place;
     int ownColumns; // the list's design column count; the table may hold more
@@ -192,7 +192,7 @@ struct ColourCode {
 };
 
 // The title across the top of the page: column 0, centred, bold, ampersands shown as typed.
-struct TitleSpec {
+struct TitleDesign {
     std::string_view name;
     Rect place;
     Colour colour;
@@ -203,7 +203,7 @@ struct TitleSpec {
 };
 
 // The picture box: GameDir + folder + the picture cell, loaded on every fill.
-struct PictureSpec {
+struct PictureDesign {
     std::string_view name;
     Rect place;
     std::string_view folder; // begins and ends with a backslash
@@ -211,7 +211,7 @@ struct PictureSpec {
 };
 
 // The "J" button beside a hook reference: it shows the hook whose REF code the field shows.
-struct HookLinkSpec {
+struct HookLinkDesign {
     std::string_view button; // empty: the page has none
     Rect place;
     int referenceColumn = NoColumn; // the column of the field whose text is looked up
@@ -242,13 +242,13 @@ struct CategoryDescription {
     std::string_view pageName;
     std::string_view tableFile;
     int columns; // columns the table file carries
-    ListSpec list;
-    TitleSpec title;
-    std::span<const FieldSpec> fields; // in the order of the page's layout
-    std::span<const ValueBoxSpec> valueBoxes{};
-    std::span<const FieldSpec> credits{}; // the add-on's creator and name, at the foot of the page
-    PictureSpec picture;
-    HookLinkSpec hookLink{};
+    ListDesign list;
+    TitleDesign title;
+    std::span<const FieldDesign> fields; // in the order of the page's layout
+    std::span<const ValueBoxDesign> valueBoxes{};
+    std::span<const FieldDesign> credits{}; // the add-on's creator and name, at the foot of the page
+    PictureDesign picture;
+    HookLinkDesign hookLink{};
     std::span<const NumberCell> numbers{}; // cells read as numbers, besides the swatches' integers
     StatisticsRow statistics{};
 };

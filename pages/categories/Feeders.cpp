@@ -5,9 +5,9 @@ namespace {
 
 using enum Colour;
 
-constexpr BoxSpec Feed{"GroupBox18", {269, 117, 140, 68}, "Feed ", Maroon};
+constexpr BoxDesign Feed{"GroupBox18", {269, 117, 140, 68}, "Feed ", Maroon};
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     noteField("Label26", {264, 48}, 5),
     {.caption = {"Label518", {272, 65}, "Weight", Navy}, .value = {"Label519", {352, 65}, "10"}, .column = 2},
     // No column fills the grip row and nothing shows it.
@@ -16,7 +16,7 @@ constexpr FieldSpec Fields[] = {
     boxRow(Feed, {"Label27", {9, 40}, "gbait", Navy}, {"Label107", {86, 41}, "0", Maroon}, 4),
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("Label22", {54, 381}, "Label23", {96, 381}, 6),
     addonCredit("Label24", {304, 381}, "Label25", {360, 381}, 7),
 };

@@ -17,19 +17,19 @@ public:
     FieldLists() {
         for (Category category : pageOrder()) {
             const CategoryDescription& description = describe(category);
-            std::vector<FieldSpec>& fields = m_fields[std::size_t(category)];
+            std::vector<FieldDesign>& fields = m_fields[std::size_t(category)];
             fields.assign(description.fields.begin(), description.fields.end());
-            for (const ValueBoxSpec& valueBox : description.valueBoxes) {
+            for (const ValueBoxDesign& valueBox : description.valueBoxes) {
                 addRows(valueBox, fields);
             }
             fields.insert(fields.end(), description.credits.begin(), description.credits.end());
         }
     }
 
-    const std::vector<FieldSpec>& of(Category category) const { return m_fields[std::size_t(category)]; }
+    const std::vector<FieldDesign>& of(Category category) const { return m_fields[std::size_t(category)]; }
 
 private:
-    void addRows(const ValueBoxSpec& valueBox, std::vector<FieldSpec>& fields) {
+    void addRows(const ValueBoxDesign& valueBox, std::vector<FieldDesign>& fields) {
         int rowNumber = 0;
         int value = 0;
         for (const BoxRow& row : valueBox.rows) {
@@ -56,12 +56,12 @@ private:
     std::string_view name(std::string text) { return m_names.emplace_back(std::move(text)); }
 
     std::deque<std::string> m_names;
-    std::array<std::vector<FieldSpec>, CategoryCount> m_fields;
+    std::array<std::vector<FieldDesign>, CategoryCount> m_fields;
 };
 
 } // namespace
 
-const std::vector<FieldSpec>& fieldsOf(const CategoryDescription& description) {
+const std::vector<FieldDesign>& fieldsOf(const CategoryDescription& description) {
     static const FieldLists lists;
     return lists.of(description.category);
 }

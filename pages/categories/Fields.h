@@ -6,4 +6,4 @@
 
 // Every field of a category's page in the layout's order: its fields, the rows of its value
 // boxes, then its credits. Worked out once per category.
-const std::vector<FieldSpec>& fieldsOf(const CategoryDescription& description);
+const std::vector<FieldDesign>& fieldsOf(const CategoryDescription& description);

@@ -18,14 +18,14 @@ constexpr BoxRow EffectivenessRows[] = {
 
 // The four boxes, every value right-aligned: the effectiveness, month, light and temperature
 // values, each from its first column on.
-constexpr ValueBoxSpec ValueBoxes[] = {
+constexpr ValueBoxDesign ValueBoxes[] = {
     effectivenessBox("GroupBox14", {232, 141, 193, 225}, EffectivenessRows, 385, 7, 175, Align::Right),
     monthBox("GroupBox15", {442, 140, 105, 225}, 406, 16, 90, Align::Right),
     lightBox("GroupBox16", {562, 2, 105, 180}, 428, 28),
     temperatureBox("GroupBox17", {563, 186, 105, 180}, 448, 38),
 };
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.caption = {"Label365", {232, 48}, "Weight", Navy}, .value = {"Label366", {328, 48}, "100"}, .column = 2},
     {.caption = {"Label368", {232, 74}, "Size: ", Navy}, .value = {"Label367", {328, 74}, "100"}, .column = 50},
     {.caption = {"Label369", {232, 102}, "Hook (Ref)", Navy}, .value = {"Label370", {328, 102}, "fs2"}, .column = 3},
@@ -39,7 +39,7 @@ constexpr FieldSpec Fields[] = {
      .rule = rules::swatch()},
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("Label361", {14, 374}, "Label362", {56, 374}, 48),
     addonCredit("Label363", {264, 374}, "Label364", {320, 374}, 49),
 };

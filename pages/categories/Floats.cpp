@@ -8,9 +8,9 @@ using enum Colour;
 // An unlisted type leaves the field as it was.
 constexpr CodeWord FloatTypes[] = {{"1", "eyed"}, {"2", "rubber"}, {"3", "controller"}, {"4", "slider"}};
 
-constexpr BoxSpec Length{"GroupBox19", {465, 99, 136, 68}, {}, WindowText};
+constexpr BoxDesign Length{"GroupBox19", {465, 99, 136, 68}, {}, WindowText};
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.caption = {"Label482", {262, 56}, "Type", Blue},
      .value = {"Label483", {355, 56}, "крепится резиновыми кольцами"},
      .column = 1,
@@ -32,7 +32,7 @@ constexpr FieldSpec Fields[] = {
     noteField("Label114", {264, 347}, 20),
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("Label115", {48, 371}, "Label116", {90, 371}, 18),
     addonCredit("Label117", {298, 371}, "Label118", {354, 371}, 19),
 };

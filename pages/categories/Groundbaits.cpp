@@ -7,25 +7,25 @@ namespace {
 using enum Colour;
 
 // The boxes: navy row captions at 10, maroon values from 90.
-constexpr BoxSpec Water{"GroupBoxGBaitWater", {219, 176, 153, 65}, " Water ", Maroon};
-constexpr BoxSpec Attraction{"GroupBoxGBaitAttraction", {219, 251, 153, 73}, {}, Maroon};
-constexpr BoxSpec Ingredients{"GroupBoxGBaitIngredients", {492, 69, 165, 297}, {}, Maroon};
+constexpr BoxDesign Water{"GroupBoxGBaitWater", {219, 176, 153, 65}, " Water ", Maroon};
+constexpr BoxDesign Attraction{"GroupBoxGBaitAttraction", {219, 251, 153, 73}, {}, Maroon};
+constexpr BoxDesign Ingredients{"GroupBoxGBaitIngredients", {492, 69, 165, 297}, {}, Maroon};
 
 // A field outside the boxes: caption in the window-text colour at 219, purple value at 307.
-constexpr FieldSpec outsideField(std::string_view caption, int top, std::string_view captionText,
-                                 std::string_view value, std::string_view placeholder, int column, Rule rule = {}) {
+constexpr FieldDesign outsideField(std::string_view caption, int top, std::string_view captionText,
+                                   std::string_view value, std::string_view placeholder, int column, Rule rule = {}) {
     return {.caption = {caption, {219, top}, captionText},
             .value = {value, {307, top}, placeholder, Purple},
             .column = column,
             .rule = rule};
 }
 
-constexpr FieldSpec row(const BoxSpec& box, std::string_view caption, std::string_view captionText, int top,
-                        std::string_view value, std::string_view placeholder, int column) {
+constexpr FieldDesign row(const BoxDesign& box, std::string_view caption, std::string_view captionText, int top,
+                          std::string_view value, std::string_view placeholder, int column) {
     return boxRow(box, {caption, {10, top}, captionText, Navy}, {value, {90, top}, placeholder, Maroon}, column);
 }
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.value = {"Label646", {219, 39}, "Label6"}, .column = 25, .rule = rules::hidden()},
     outsideField("LabelGBaitTypeCaption", 71, "Type:", "LabelGBaitType", "Label8", 3,
                  rules::code(BaitTypes, UnlistedCode::KeepText)),
@@ -57,7 +57,7 @@ constexpr FieldSpec Fields[] = {
      .rule = rules::swatch()},
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("LabelGBaitCreatorCaption", {6, 382}, "LabelGBaitCreator", {44, 382}, 1, "Label3", Green),
     addonCredit("LabelGBaitAddonCaption", {285, 382}, "LabelGBaitAddon", {328, 382}, 2, "Label5", Navy),
 };

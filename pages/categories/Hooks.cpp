@@ -11,7 +11,7 @@ constexpr CodeWord HookTypes[] = {{"1", "single"}, {"2", "double"}, {"3", "trebl
 constexpr CodeWord BarbTypes[] = {{"0", "none"}, {"1", "normal"}, {"2", "spade"}, {"3", "micro"}};
 constexpr CodeWord ShankTypes[] = {{"1", "straight"}, {"2", "twist"}};
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.caption = {"Label120", {483, 53}, "Color"},
      .swatch = {"Shape3", {515, 44, 65, 33}},
      .column = 9,
@@ -44,7 +44,7 @@ constexpr FieldSpec Fields[] = {
     noteField("Label557", {256, 328}, 14),
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("Label357", {54, 357}, "Label358", {96, 357}, 12),
     addonCredit("Label359", {304, 357}, "Label360", {360, 357}, 13),
 };

@@ -10,7 +10,7 @@ constexpr CodeWord LineTypes[] = {
     {"1", "nylon"}, {"2", "monofilament"}, {"3", "braid"}, {"4", "fly line"}, {"5", "wire trace"}, {{}, "pole elastic"},
 };
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.caption = {"Label471", {490, 46}, "Color"},
      .swatch = {"Shape8", {522, 37, 52, 30}},
      .column = 3,
@@ -33,7 +33,7 @@ constexpr FieldSpec Fields[] = {
     noteField("Label556", {256, 328}, 9),
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("Label466", {54, 357}, "Label467", {96, 357}, 7),
     addonCredit("Label468", {304, 357}, "Label469", {360, 357}, 8),
 };

@@ -26,14 +26,14 @@ constexpr BoxRow EffectivenessRows[] = {
 };
 
 // The four boxes: the effectiveness, month, light and temperature values, each from its first column on.
-constexpr ValueBoxSpec ValueBoxes[] = {
+constexpr ValueBoxDesign ValueBoxes[] = {
     effectivenessBox("GroupBox4", {232, 140, 193, 225}, EffectivenessRows, 98, 9, 157, Align::Left),
     monthBox("GroupBox3", {442, 141, 105, 225}, 75, 18, 72, Align::Left),
     lightBox("GroupBox7", {562, 2, 105, 180}, 188, 30),
     temperatureBox("GroupBox8", {563, 186, 105, 180}, 208, 40),
 };
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.caption = {"Label218", {232, 48}, "Weight in grams", Navy}, .value = {"Label222", {328, 48}, "100"}, .column = 2},
     {.caption = {"Label219", {232, 66}, "Imitate: ", Navy},
      .value = {"Label223", {328, 66}, "красноперка"},
@@ -50,7 +50,7 @@ constexpr FieldSpec Fields[] = {
      .rule = rules::swatch()},
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("Label353", {14, 370}, "Label354", {56, 370}, 50),
     addonCredit("Label229", {264, 370}, "Label230", {320, 370}, 51),
 };

@@ -11,7 +11,7 @@ RecordText::RecordText(std::span<const std::string_view> cells, QChar decimalSep
     : m_cells(cells)
     , m_decimalSeparator(decimalSeparator) {}
 
-std::optional<QString> RecordText::text(const FieldSpec& field) const {
+std::optional<QString> RecordText::text(const FieldDesign& field) const {
     const Rule& rule = field.rule;
     switch (rule.kind) {
     case RuleKind::Text:
@@ -35,15 +35,15 @@ std::optional<QString> RecordText::text(const FieldSpec& field) const {
     return std::nullopt;
 }
 
-bool RecordText::captionShown(const FieldSpec& field) const {
+bool RecordText::captionShown(const FieldDesign& field) const {
     return field.rule.kind != RuleKind::UnitWhenSet || !cell(field.column).empty();
 }
 
-QColor RecordText::swatchColour(const FieldSpec& field) const {
+QColor RecordText::swatchColour(const FieldDesign& field) const {
     return ::swatchColour(cell(field.column), cell(field.column + 1), cell(field.column + 2));
 }
 
-std::optional<QColor> RecordText::titleColour(const TitleSpec& title) const {
+std::optional<QColor> RecordText::titleColour(const TitleDesign& title) const {
     if (title.colourColumn == NoColumn) {
         return std::nullopt;
     }
@@ -99,7 +99,7 @@ QString withoutTrailingColon(QString text) {
 
 } // namespace
 
-QString fieldName(const FieldSpec& field) {
+QString fieldName(const FieldDesign& field) {
     QString name = field.caption.exists() ? withoutTrailingColon(qtText(field.caption.text)) : qtText(field.name);
     if (field.box && !field.box->caption.empty()) {
         name = withoutTrailingColon(qtText(field.box->caption)) + QStringLiteral(", ") + name;
@@ -107,7 +107,7 @@ QString fieldName(const FieldSpec& field) {
     return name;
 }
 
-bool showsRecord(const FieldSpec& field) {
+bool showsRecord(const FieldDesign& field) {
     return field.rule.kind != RuleKind::Caption && field.rule.kind != RuleKind::Hidden;
 }
 

@@ -31,16 +31,16 @@ public:
     // The text the field shows for this record. Nothing where the field keeps what it showed
     // before (a code outside a table that leaves its field as it is) and where the field shows
     // no text of the record (swatches, fixed captions, a hidden field without a column).
-    std::optional<QString> text(const FieldSpec& field) const;
+    std::optional<QString> text(const FieldDesign& field) const;
 
     // Whether the field's caption shows for this record: a trace length without a value hides it.
-    bool captionShown(const FieldSpec& field) const;
+    bool captionShown(const FieldDesign& field) const;
 
     // The fill colour of a swatch field.
-    QColor swatchColour(const FieldSpec& field) const;
+    QColor swatchColour(const FieldDesign& field) const;
 
     // The title's colour for this record, or nothing where the title keeps its colour.
-    std::optional<QColor> titleColour(const TitleSpec& title) const;
+    std::optional<QColor> titleColour(const TitleDesign& title) const;
 
 private:
     QString baitSize(SizeBox box, SizeRow row) const;
@@ -59,11 +59,11 @@ bool showsUnit(const Rule& rule, std::string_view cell);
 // What a field is called outside its page, as the page shows it: its caption trimmed and
 // without a trailing colon, after the caption of the box that holds it ("Drag, min"); the
 // field's own name where it has no caption.
-QString fieldName(const FieldSpec& field);
+QString fieldName(const FieldDesign& field);
 
 // Whether the field shows something of the record on the page: not a fixed caption, nor a
 // field that is never shown.
-bool showsRecord(const FieldSpec& field);
+bool showsRecord(const FieldDesign& field);
 
 // The text as a label shows it: with mnemonic marks, a single ampersand is not shown (the
 // character after it is underlined) and "&&" shows as one.

@@ -11,10 +11,10 @@ constexpr CodeWord ReelTypes[] = {
 };
 
 // The values inside a box take the box's colour.
-constexpr BoxSpec Drag{"GroupBox20", {261, 126, 188, 89}, " Drag ", Maroon};
-constexpr BoxSpec Speed{"GroupBox21", {262, 220, 187, 92}, " Speed ", Purple};
+constexpr BoxDesign Drag{"GroupBox20", {261, 126, 188, 89}, " Drag ", Maroon};
+constexpr BoxDesign Speed{"GroupBox21", {262, 220, 187, 92}, " Speed ", Purple};
 
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.caption = {"Label497", {261, 56}, "Type", Blue},
      .value = {"Label500", {355, 55}, "инерционная с центральным барабаном"},
      .column = 1,
@@ -37,7 +37,7 @@ constexpr FieldSpec Fields[] = {
     noteField("Label480", {256, 328}, 10),
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("Label511", {54, 368}, "Label512", {96, 368}, 8),
     addonCredit("Label513", {304, 368}, "Label514", {360, 368}, 9),
 };

@@ -12,7 +12,7 @@ constexpr CodeWord RodTypes[] = {
 };
 
 // Two columns of rows: captions at 272 and 472, values at 390 and 589 or 590.
-constexpr FieldSpec Fields[] = {
+constexpr FieldDesign Fields[] = {
     {.caption = {"Label540", {272, 48}, "Rod type", Purple},
      .value = {"Label541", {390, 48}, "спининг"},
      .column = 1,
@@ -40,7 +40,7 @@ constexpr FieldSpec Fields[] = {
     noteField("Label538", {255, 239}, 11),
 };
 
-constexpr FieldSpec Credits[] = {
+constexpr FieldDesign Credits[] = {
     creatorCredit("Label534", {21, 375}, "Label535", {63, 375}, 9),
     addonCredit("Label536", {271, 375}, "Label537", {327, 375}, 10),
 };

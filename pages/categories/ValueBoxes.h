@@ -6,8 +6,8 @@
 // colours; each page names its own labels and columns and places its values.
 
 // Effectiveness: navy row captions, purple headings and values.
-constexpr ValueBoxSpec effectivenessBox(std::string_view name, Rect place, std::span<const BoxRow> rows,
-                                        int firstValueLabel, int firstColumn, int valueX, Align valueAlign) {
+constexpr ValueBoxDesign effectivenessBox(std::string_view name, Rect place, std::span<const BoxRow> rows,
+                                          int firstValueLabel, int firstColumn, int valueX, Align valueAlign) {
     return {.box = {name, place, " Effectiveness ", Colour::Purple},
             .rows = rows,
             .rowColour = Colour::Navy,
@@ -34,9 +34,9 @@ inline constexpr BoxRow TemperatureRows[] = {
 };
 
 // A box of rows captioned in the hot-light colour, its values in the box's colour.
-constexpr ValueBoxSpec hotLightBox(std::string_view name, Rect place, std::string_view caption, Colour colour,
-                                   std::span<const BoxRow> rows, int firstValueLabel, int firstColumn, int valueX,
-                                   Align valueAlign) {
+constexpr ValueBoxDesign hotLightBox(std::string_view name, Rect place, std::string_view caption, Colour colour,
+                                     std::span<const BoxRow> rows, int firstValueLabel, int firstColumn, int valueX,
+                                     Align valueAlign) {
     return {.box = {name, place, caption, colour},
             .rows = rows,
             .rowColour = Colour::HotLight,
@@ -48,19 +48,19 @@ constexpr ValueBoxSpec hotLightBox(std::string_view name, Rect place, std::strin
             .valueColour = colour};
 }
 
-constexpr ValueBoxSpec monthBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn, int valueX,
-                                Align valueAlign) {
+constexpr ValueBoxDesign monthBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn, int valueX,
+                                  Align valueAlign) {
     return hotLightBox(name, place, " Month ", Colour::Maroon, MonthRows, firstValueLabel, firstColumn, valueX,
                        valueAlign);
 }
 
 // The Light and Temperature values end at 90 on both pages.
-constexpr ValueBoxSpec lightBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn) {
+constexpr ValueBoxDesign lightBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn) {
     return hotLightBox(name, place, " Light ", Colour::Purple, LightRows, firstValueLabel, firstColumn, 90,
                        Align::Right);
 }
 
-constexpr ValueBoxSpec temperatureBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn) {
+constexpr ValueBoxDesign temperatureBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn) {
     return hotLightBox(name, place, " Temperature ", Colour::Maroon, TemperatureRows, firstValueLabel, firstColumn, 90,
                        Align::Right);
 }
