@@ -173,7 +173,11 @@ Picture run(JpegJob& job) {
 
 } // namespace
 
-Picture decodeJpegFile(std::FILE* file, QSize visible) {
+namespace {
+
+// Decodes `file`, or with `headerOnly` reads only its header. Only a regular file is read, and an
+// empty one is an empty picture.
+Picture runOnFile(std::FILE* file, QSize visible, bool headerOnly) {
     struct stat info {};
     if (file == nullptr || fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
         return {};
@@ -184,21 +188,18 @@ Picture decodeJpegFile(std::FILE* file, QSize visible) {
     JpegJob job;
     job.file = file;
     job.visible = visible;
+    job.headerOnly = headerOnly;
     return run(job);
 }
 
+} // namespace
+
+Picture decodeJpegFile(std::FILE* file, QSize visible) {
+    return runOnFile(file, visible, false);
+}
+
 Picture checkJpegFile(std::FILE* file) {
-    struct stat info {};
-    if (file == nullptr || fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return {};
-    }
-    if (info.st_size == 0) {
-        return {true, QImage()};
-    }
-    JpegJob job;
-    job.file = file;
-    job.headerOnly = true;
-    return run(job);
+    return runOnFile(file, QSize(), true);
 }
 
 Picture decodeJpegMemory(const uchar* data, std::size_t size, QSize visible) {
