@@ -179,9 +179,11 @@ def start_buses(processes, env, work):
     """A virtual X display and a session bus, in `env`. The session bus starts the accessibility bus
     when it is first asked for it, as on a desktop: one launcher only, for a second one could race
     it and leave a dead bus's address on the display."""
+    # Without -noreset the server resets whenever its last client leaves, and refuses connections
+    # while it does: the bus launcher's short visit could then shut the program out.
     read_end, write_end = os.pipe()
     processes.start(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,),
         stdout=subprocess.DEVNULL,
         stderr=open(work / "xvfb.log", "wb"),
