@@ -2,9 +2,11 @@
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
 #include "app/core/GameFolder.h"
+#include "app/core/TablesFolder.h"
 #include "app/startup/Startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -52,10 +54,21 @@ int main(int argc, char** argv) {
     if (command.kind != CommandKind::Window) {
         return runWithoutWindow(argc, argv, command);
     }
-    // The tables come from the working folder: a folder given on the command line becomes it.
-    if (const QString error = enterTablesFolder(command.folder); !error.isEmpty()) {
-        write(stderr, "brenk-rudida: " + error.toStdString() + "\n");
-        return 2;
+    // The tables come from the working folder: a folder given on the command line, or the folder of a table
+    // file given there, becomes it.
+    TablesStart tables;
+    tables.fromDesktop = command.fromDesktop;
+    if (!command.folder.isEmpty()) {
+        const TablesFolder::Argument argument = TablesFolder::fromArgument(command.folder);
+        QString error = argument.error;
+        if (error.isEmpty()) {
+            tables.openedFolder = QDir::cleanPath(QDir(argument.folder).absolutePath());
+            error = enterTablesFolder(argument.folder);
+        }
+        if (!error.isEmpty()) {
+            write(stderr, "brenk-rudida: " + error.toStdString() + "\n");
+            return 2;
+        }
     }
-    return runProgram(argc, argv);
+    return runProgram(argc, argv, tables);
 }

@@ -45,12 +45,13 @@ void untilFirstPaint(QWidget& window) {
 }
 
 // Answers nothing: the benchmark never shows dialogs.
-struct SilentServices : MessageBoxService, FolderChooser, UrlOpener {
+struct SilentServices : MessageBoxService, FolderChooser, UrlOpener, ProgramStarter {
     void showError(QWidget*, const QString&, const QString& text) override {
         std::fprintf(stderr, "start-up error: %s\n", qPrintable(text));
     }
     QString ChooseFolder(const QString&, const QString&) override { return {}; }
     void openUrl(const QString&) override {}
+    bool startOn(const QString&) override { return false; }
 };
 
 // Runs as a child process: the program's own start-up, ended at the main window's first paint.
@@ -58,7 +59,7 @@ int startProgramAndExitAtFirstPaint(int argc, char** argv) {
     QApplication application(argc, argv);
     setUpApplication(application);
     SilentServices services;
-    const StartedWindows windows = startWindows({&services, &services, &services});
+    const StartedWindows windows = startWindows({&services, &services, &services, &services});
     untilFirstPaint(*windows.mainWindow);
     // Start-up ends at the first paint: tearing the windows down is not part of it.
     std::fflush(nullptr);

@@ -40,11 +40,23 @@ public:
     QStringList opened;
 };
 
+// Records the folders the program was to be started anew on.
+class FakeProgramStarter : public ProgramStarter {
+public:
+    bool startOn(const QString& tablesFolder) override {
+        startedOn << tablesFolder;
+        return starts;
+    }
+    bool starts = true;
+    QStringList startedOn;
+};
+
 struct FakeServices {
     FakeMessageBox messageBox;
     FakeFolderChooser folderChooser;
     FakeUrlOpener urlOpener;
-    PlatformServices services() { return {&messageBox, &folderChooser, &urlOpener}; }
+    FakeProgramStarter programStarter;
+    PlatformServices services() { return {&messageBox, &folderChooser, &urlOpener, &programStarter}; }
 };
 
 // A temporary working folder for table files, a program folder and a game folder.

@@ -121,7 +121,11 @@ private slots:
         QTest::addColumn<QString>("detail"); // the folder, the category, or a part of the error
         QTest::newRow("nothing: the window") << QStringList{} << CommandKind::Window << "";
         QTest::newRow("a folder") << QStringList{"some/tables"} << CommandKind::Window << "some/tables";
-        QTest::newRow("two folders") << QStringList{"a", "b"} << CommandKind::Error << "one folder at most";
+        QTest::newRow("a table file") << QStringList{"some/LURES.ST3"} << CommandKind::Window << "some/LURES.ST3";
+        QTest::newRow("from the menu") << QStringList{"--desktop"} << CommandKind::Window << "";
+        QTest::newRow("from a file manager")
+            << QStringList{"--desktop", "my tables/rods.st3"} << CommandKind::Window << "my tables/rods.st3";
+        QTest::newRow("two folders") << QStringList{"a", "b"} << CommandKind::Error << "one folder or file at most";
         QTest::newRow("unknown option") << QStringList{"--frob"} << CommandKind::Error << "Unknown option 'frob'";
         QTest::newRow("help") << QStringList{"--help"} << CommandKind::Help << "";
         QTest::newRow("version") << QStringList{"--version"} << CommandKind::Version << "";
@@ -154,6 +158,7 @@ private slots:
         switch (kind) {
         case CommandKind::Window:
             QCOMPARE(command.folder, detail);
+            QCOMPARE(command.fromDesktop, arguments.contains(QStringLiteral("--desktop")));
             break;
         case CommandKind::Export:
             QCOMPARE(qtText(command.category->key), detail);
@@ -335,7 +340,14 @@ private slots:
         QTest::newRow("bad option") << QStringList{"--frob"} << 2 << ""
                                     << "brenk-rudida: Unknown option 'frob'.\nTry 'brenk-rudida --help'";
         QTest::newRow("missing folder") << QStringList{"no/such/folder"} << 2 << ""
-                                        << "brenk-rudida: no such folder: no/such/folder";
+                                        << "brenk-rudida: no such file or folder: no/such/folder\n";
+        QTest::newRow("missing table file") << QStringList{"game/lures.st3"} << 2 << ""
+                                            << "brenk-rudida: no such file or folder: game/lures.st3\n";
+        QTest::newRow("not a table file") << QStringList{"tables/rods.st3.bak"} << 2 << ""
+                                          << "brenk-rudida: not a tables folder or table file: tables/rods.st3.bak\n";
+        QTest::newRow("not a table file, from a file manager")
+            << QStringList{"--desktop", "tables/rods.st3.bak"} << 2 << ""
+            << "brenk-rudida: not a tables folder or table file: tables/rods.st3.bak\n";
         QTest::newRow("export from a relative folder")
             << QStringList{"export", "rods", "--tables", "tables"} << 0 << "Name,Rod type,length"
             << "";
@@ -352,6 +364,8 @@ private slots:
         Tables tables;
         tables.writeEmpty();
         tables.write(Category::Rods, {record(Category::Rods, {{0, "Rod"}, {1, "1"}, {12, "0"}})});
+        QFile::copy(QDir(tables.dir()).filePath(QStringLiteral("rods.st3")),
+                    QDir(tables.dir()).filePath(QStringLiteral("rods.st3.bak")));
         QProcess program;
         program.setWorkingDirectory(QFileInfo(tables.dir()).path());
         // No display: what needs none must not ask for one.

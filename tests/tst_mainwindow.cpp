@@ -1,13 +1,16 @@
 #include "TestSupport.h"
+#include "app/core/TablesFolder.h"
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
 #include "pages/TShape.h"
 #include "ui/Fonts.h"
 #include "ui/Unit3.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -269,6 +272,132 @@ private slots:
         QCOMPARE(window->GameDir, QString());
         QVERIFY(!QFile::exists(QDir(fixture.programDir()).filePath(QStringLiteral("fsinfo.ini"))));
         QCOMPARE(shownText(window.get(), "Label251"), QStringLiteral("1"));
+    }
+
+    // The program page's controls at their places; the tables row below them, clear of every designed control.
+    void programPageLayout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place"); // in the coordinates of the control's holder; no size: its text's
+        QTest::newRow("title") << "ProgramTitle" << QRect(51, 11, 0, 0);
+        QTest::newRow("subtitle") << "ProgramSubtitle" << QRect(447, 12, 0, 0);
+        QTest::newRow("version") << "ProgramVersion" << QRect(481, 44, 0, 0);
+        QTest::newRow("statistics") << "GroupBox9" << QRect(56, 77, 289, 273);
+        QTest::newRow("credit panel") << "Panel1" << QRect(427, 138, 185, 113);
+        QTest::newRow("website") << "Button7" << QRect(53, 72, 89, 25);
+        QTest::newRow("about") << "Button2" << QRect(408, 320, 75, 25);
+        QTest::newRow("exit") << "Button1" << QRect(576, 320, 75, 25);
+        QTest::newRow("tables folder") << "TablesFolder" << QRect(56, 364, 494, 25);
+        QTest::newRow("tables button") << "TablesButton" << QRect(562, 364, 89, 25);
+    }
+    void programPageLayout() {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        auto window = fixture.createMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QWidget* page = window->findChild<QWidget*>(QStringLiteral("TabSheet13"));
+        auto* control = page->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->pos(), place.topLeft());
+        if (!place.isEmpty()) {
+            QCOMPARE(control->size(), place.size());
+        }
+        QVERIFY(control->isVisible());
+        // Whole on the page, and clear of every other control of the page.
+        const QRect onPage(control->mapTo(page, QPoint(0, 0)), control->size());
+        QVERIFY(page->rect().contains(onPage));
+        for (QWidget* other : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != control && other->parentWidget() == control->parentWidget() && other->isVisible()) {
+                QVERIFY2(!other->geometry().intersects(control->geometry()), qPrintable(other->objectName()));
+            }
+        }
+    }
+
+    // The line names the tables folder in use, whole in its tooltip and for screen readers, and says when the
+    // tables are the samples.
+    void tablesFolderLine_data() {
+        QTest::addColumn<bool>("samples");
+        QTest::addColumn<int>("depth"); // folders between the fixture's root and the tables
+        QTest::newRow("own tables") << false << 0;
+        QTest::newRow("samples") << true << 0;
+        QTest::newRow("long path") << false << 30;
+    }
+    void tablesFolderLine() {
+        QFETCH(bool, samples);
+        QFETCH(int, depth);
+        ProgramFixture fixture;
+        QString folder = fixture.tablesDir();
+        for (int i = 0; i < depth; ++i) {
+            folder += QStringLiteral("/folder%1").arg(i);
+        }
+        QVERIFY(QDir().mkpath(folder));
+        QDir::setCurrent(folder);
+        fixture.writeEmptyTables();
+        if (samples) {
+            QFile mark(QString::fromLatin1(TablesFolder::SampleMarkName));
+            QVERIFY(mark.open(QIODevice::WriteOnly));
+        }
+        auto window = fixture.createMainWindow();
+        auto* line = window->findChild<QLabel*>(QStringLiteral("TablesFolder"));
+        const QString path = QDir::currentPath();
+        const QString lead = samples ? QStringLiteral("Sample tables: ") : QStringLiteral("Tables: ");
+        QVERIFY2(line->text().startsWith(lead), qPrintable(line->text()));
+        QCOMPARE(line->toolTip(), path);
+        QCOMPARE(line->accessibleDescription(), path);
+        QVERIFY(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->width());
+        if (depth == 0) {
+            QCOMPARE(line->text(), lead + path);
+        } else {
+            // The middle goes: the path's start and its last folder stay.
+            const QString shown = line->text().mid(lead.size());
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(shown.startsWith(path.left(8)));
+            QVERIFY(shown.endsWith(QStringLiteral("/folder%1").arg(depth - 1)));
+        }
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(line);
+        QCOMPARE(read->text(QAccessible::Name), line->text());
+        QCOMPARE(read->text(QAccessible::Description), path);
+    }
+
+    // The tables button asks for a folder and starts the program anew on it; cancelling changes nothing.
+    void tablesButton_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("chosen") << "/home/player/fs2 tables" << true;
+        QTest::newRow("cancelled") << "" << true;
+        QTest::newRow("the program does not start") << "/home/player/fs2 tables" << false;
+    }
+    void tablesButton() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, starts);
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        fixture.fakes.folderChooser.answer = chosen;
+        fixture.fakes.programStarter.starts = starts;
+        auto window = fixture.createMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const int choosersBefore = fixture.fakes.folderChooser.instructions.size();
+
+        // Reached with the keyboard after the page's designed buttons, and pressed with Space.
+        auto* about = window->findChild<QPushButton*>(QStringLiteral("Button2"));
+        about->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TablesButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+        QCOMPARE(fixture.fakes.folderChooser.instructions.size(), choosersBefore + 1);
+        QCOMPARE(fixture.fakes.folderChooser.instructions.last(),
+                 QStringLiteral("Choose the folder that holds the FS2 tables"));
+        QCOMPARE(fixture.fakes.programStarter.startedOn, chosen.isEmpty() ? QStringList() : QStringList{chosen});
+        const bool started = !chosen.isEmpty() && starts;
+        QCOMPARE(window->isVisible(), !started);
+        QCOMPARE(fixture.fakes.messageBox.messages,
+                 chosen.isEmpty() || starts
+                     ? QStringList()
+                     : QStringList{QStringLiteral("Unable to start the program on %1.").arg(chosen)});
     }
 
     void programPageButtons() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder with cpack, lists its files, and checks that it
-# holds the program, the desktop entry (naming /usr), the AppStream data, the icons, the sample
-# tables, the copyright file and the changelog, and that dpkg-shlibdeps gave it its libraries.
+# holds the program, the desktop entry (naming /usr), the table files' MIME type, the AppStream data,
+# the icons, the sample tables, the copyright file and the changelog, and that dpkg-shlibdeps gave it
+# its libraries.
 # Then lintian, where it is installed, must report no error; its warnings are shown.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -27,9 +28,11 @@ dpkg-deb -c "$deb" | tee "$scratch/contents"
 for file in usr/bin/brenk-rudida \
     usr/share/applications/$id.desktop \
     usr/share/metainfo/$id.metainfo.xml \
+    usr/share/mime/packages/brenk-rudida.xml \
     usr/share/icons/hicolor/scalable/apps/$id.svg \
     usr/share/icons/hicolor/48x48/apps/$id.png \
     usr/share/brenk-rudida/tables/lures.st3 \
+    usr/share/brenk-rudida/tables/sample-tables.txt \
     usr/share/brenk-rudida/sample-game/fishsim2.exe \
     usr/share/doc/brenk-rudida/copyright \
     usr/share/doc/brenk-rudida/changelog.gz \
@@ -45,7 +48,8 @@ done
 mkdir "$scratch/root"
 dpkg-deb -x "$deb" "$scratch/root"
 entry=$scratch/root/usr/share/applications/$id.desktop
-grep -qx 'Exec=/usr/bin/brenk-rudida' "$entry" || fail "the desktop entry does not start /usr/bin/brenk-rudida"
+grep -qx 'Exec=/usr/bin/brenk-rudida --desktop %f' "$entry" ||
+    fail "the desktop entry does not start /usr/bin/brenk-rudida as the menu's and the file manager's"
 grep -qx 'Path=/usr/share/brenk-rudida/tables' "$entry" || fail "the desktop entry does not start in the tables"
 
 if command -v lintian >/dev/null; then

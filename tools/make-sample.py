@@ -35,6 +35,12 @@ TABLES = SAMPLE / "tables"
 GAME = SAMPLE / "game"
 GRAPHICS = GAME / "graphics"
 
+# Marks the folder as the sample tables: the program page says so when it shows them.
+SAMPLE_MARK = (
+    "These tables are samples made up for Brenk Rudida: their tackle, names and creators are invented and are\n"
+    "not the game's own. Open the folder that holds the game's tables with \"Open Tables...\" on the program page.\n"
+)
+
 # ---------------------------------------------------------------------------
 # Colours and small colour helpers
 # ---------------------------------------------------------------------------
@@ -1245,6 +1251,7 @@ def main():
     TABLES.mkdir(parents=True)
     GRAPHICS.mkdir(parents=True)
     (GAME / "fishsim2.exe").write_bytes(b"")
+    (TABLES / "sample-tables.txt").write_text(SAMPLE_MARK)
 
     tables = {}
     for name, columns, make_rows, _, _ in CATEGORIES:

@@ -11,6 +11,7 @@ packages=(
     xvfb xauth openbox python3-xlib
     at-spi2-core dbus python3 python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev lintian
+    shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "app/core/AppError.h"
 #include "app/core/GameFolder.h"
+#include "app/core/TablesFolder.h"
 #include "pages/HookLink.h"
 #include "pages/TLabel.h"
 #include "tables/TableLoader.h"
@@ -12,6 +13,8 @@
 #include "ui/Unit3.h"
 #include "ui/WindowAccessible.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -55,6 +58,10 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     connect(m_programPage->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(m_programPage->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(m_programPage->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(m_programPage->tablesButton, &QPushButton::clicked, this, &TForm1::openTablesFolder);
+    // The tables are read from the working folder.
+    const QString tablesFolder = QDir::currentPath();
+    m_programPage->showTablesFolder(tablesFolder, TablesFolder::holdsSamples(tablesFolder));
 
     FormCreate(this);
 }
@@ -83,7 +90,9 @@ void TForm1::loadTables() {
     for (Category category : loadOrder()) {
         const CategoryDescription& description = describe(category);
         TStringGrid* grid = list(category);
-        TableLoader::LoadCategoryTable(std::string(description.tableFile), description.columns, grid->Cells(),
+        // Looked for in the working folder, in any letter case.
+        const QString fileName = TablesFolder::tableFileIn(QStringLiteral("."), qtText(description.tableFile));
+        TableLoader::LoadCategoryTable(QFile::encodeName(fileName).toStdString(), description.columns, grid->Cells(),
                                        TackleCounts[std::size_t(category)]);
         grid->tableChanged();
         // The first record is selected through the second, so the page is filled for row 1, then row 0.
@@ -126,4 +135,20 @@ void TForm1::Button2Click() {
 
 void TForm1::Button7Click() {
     m_services.urlOpener->openUrl(QString::fromUtf8(BuildConfig::WebsiteUrl));
+}
+
+void TForm1::openTablesFolder() {
+    // The tables of a run are loaded once, at its start: other tables need a run of their own.
+    const QString folder =
+        m_services.folderChooser->ChooseFolder(QStringLiteral("Choose the folder that holds the FS2 tables"),
+                                               GameDir.isEmpty() ? chooserStartFolder() : GameDir);
+    if (folder.isEmpty()) {
+        return;
+    }
+    if (!m_services.programStarter->startOn(folder)) {
+        m_services.messageBox->showError(this, QString::fromLatin1(BuildConfig::ApplicationTitle),
+                                         QStringLiteral("Unable to start the program on %1.").arg(folder));
+        return;
+    }
+    close();
 }

@@ -39,6 +39,8 @@ public:
     void Button1Click();
     void Button2Click();
     void Button7Click();
+    // Asks for another tables folder and starts the program anew on it.
+    void openTablesFolder();
 
 private:
     void FormCreate(QObject* Sender);

@@ -1,10 +1,12 @@
 #include "ui/PlatformServices.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -45,4 +47,9 @@ QString QtFolderChooser::ChooseFolder(const QString& instruction, const QString&
 
 void QtUrlOpener::openUrl(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
+}
+
+bool QtProgramStarter::startOn(const QString& tablesFolder) {
+    // The folder is an argument of its own, whatever it begins with.
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--"), tablesFolder});
 }

@@ -20,11 +20,20 @@ public:
     virtual void openUrl(const QString& address) = 0;
 };
 
+// Starts the program anew, in a process of its own, on the tables in a folder.
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+    // Returns whether the new process started.
+    virtual bool startOn(const QString& tablesFolder) = 0;
+};
+
 // The services the windows ask of the platform; tests put their own answers in.
 struct PlatformServices {
     MessageBoxService* messageBox = nullptr;
     FolderChooser* folderChooser = nullptr;
     UrlOpener* urlOpener = nullptr;
+    ProgramStarter* programStarter = nullptr;
 };
 
 // The real services: Qt's message box, folder dialog and desktop services.
@@ -41,4 +50,9 @@ public:
 class QtUrlOpener : public UrlOpener {
 public:
     void openUrl(const QString& address) override;
+};
+
+class QtProgramStarter : public ProgramStarter {
+public:
+    bool startOn(const QString& tablesFolder) override;
 };

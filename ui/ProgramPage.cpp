@@ -5,7 +5,9 @@
 #include "pages/TLabel.h"
 #include "ui/Fonts.h"
 
+#include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -87,7 +89,31 @@ ProgramPage::ProgramPage(QWidget* parent)
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(408, 320, 75, 25);
 
-    // Focus order on the page: the website button, then Exit, then About.
+    // Below the designed controls, in the page's free row: the tables folder and the button that opens another.
+    m_tablesFolder = new QLabel(this);
+    m_tablesFolder->setObjectName(QStringLiteral("TablesFolder"));
+    m_tablesFolder->setTextFormat(Qt::PlainText);
+    m_tablesFolder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_tablesFolder->setGeometry(56, 364, 494, 25);
+
+    tablesButton = new QPushButton(QStringLiteral("Open Tables..."), this);
+    tablesButton->setObjectName(QStringLiteral("TablesButton"));
+    tablesButton->setGeometry(562, 364, 89, 25);
+    tablesButton->setToolTip(QStringLiteral("Shows the tables of another folder"));
+
+    // Focus order on the page: the website button, then Exit, then About; then the tables button.
     setTabOrder(Button7, Button1);
     setTabOrder(Button1, Button2);
+    setTabOrder(Button2, tablesButton);
+}
+
+void ProgramPage::showTablesFolder(const QString& folder, bool samples) {
+    const QString path = QDir::toNativeSeparators(folder);
+    const QString lead = samples ? QStringLiteral("Sample tables: ") : QStringLiteral("Tables: ");
+    // A long path loses its middle, where its folders matter least.
+    const QFontMetrics metrics(m_tablesFolder->font());
+    const int room = m_tablesFolder->width() - metrics.horizontalAdvance(lead);
+    m_tablesFolder->setText(lead + metrics.elidedText(path, Qt::ElideMiddle, room));
+    m_tablesFolder->setToolTip(path);
+    m_tablesFolder->setAccessibleDescription(path);
 }

@@ -42,10 +42,13 @@ struct Parser {
             addFolderOptions();
             break;
         default:
-            parser.addPositionalArgument(
-                QStringLiteral("folder"),
-                QStringLiteral("The folder that holds the table files; the working folder when none is given."),
-                QStringLiteral("[FOLDER]"));
+            parser.addPositionalArgument(QStringLiteral("folder"),
+                                         QStringLiteral("The folder that holds the table files, or one of the "
+                                                        "table files in it; the working folder when none is given."),
+                                         QStringLiteral("[FOLDER | FILE]"));
+            parser.addOption({QStringLiteral("desktop"),
+                              QStringLiteral("Started from the desktop menu: without FOLDER or FILE, opens the "
+                                             "tables folder last opened, or the sample tables.")});
             break;
         }
     }
@@ -172,9 +175,10 @@ Command parseCommandLine(const QStringList& arguments) {
     }
     const QStringList positional = options.parser.positionalArguments();
     if (positional.size() > 1) {
-        return error(QStringLiteral("one folder at most, not '%1'").arg(positional.join(u' ')));
+        return error(QStringLiteral("one folder or file at most, not '%1'").arg(positional.join(u' ')));
     }
     command.folder = positional.value(0);
+    command.fromDesktop = options.parser.isSet(QStringLiteral("desktop"));
     return command;
 }
 

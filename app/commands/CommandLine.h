@@ -6,7 +6,7 @@
 struct CategoryDescription;
 
 // What the command line asks for:
-//     brenk-rudida [FOLDER]                      the window, on the tables in FOLDER
+//     brenk-rudida [FOLDER | FILE]               the window, on the tables in FOLDER or beside FILE
 //     brenk-rudida export CATEGORY [options]     every record of a category, decoded
 //     brenk-rudida check [options]               problems in the ten tables
 enum class CommandKind { Window, Export, Check, Help, Version, Error };
@@ -15,8 +15,10 @@ enum class OutputFormat { Text, Csv, Json };
 
 struct Command {
     CommandKind kind = CommandKind::Window;
-    // Window: the folder to read the tables from; empty for the working folder.
+    // Window: the folder to read the tables from, or a table file in it; empty for the working folder.
     QString folder;
+    // Window: started from the desktop menu, whose entry says so: without a folder, the tables last opened.
+    bool fromDesktop = false;
     // Export: the category; export and check: the output format, the tables folder, the game folder.
     const CategoryDescription* category = nullptr;
     OutputFormat format = OutputFormat::Text;

@@ -5,6 +5,7 @@
 #include "app/commands/TableCheck.h"
 #include "app/core/AppError.h"
 #include "app/core/GameFolder.h"
+#include "app/core/TablesFolder.h"
 #include "pages/categories/Categories.h"
 #include "tables/CategoryTable.h"
 #include "tables/TableLoader.h"
@@ -21,10 +22,9 @@ void say(const CommandOutput& output, const QString& message) {
     output.err((ProgramName + QStringLiteral(": ") + message + u'\n').toStdString());
 }
 
-// The name a table file goes by in messages: as the user would open it from here.
+// The table file in the tables folder, in any letter case, named as the user would open it from here.
 QString tablePath(const QString& tablesDir, std::string_view tableFile) {
-    const QString name = qtText(tableFile);
-    return tablesDir == u"." ? name : QDir(tablesDir).filePath(name);
+    return TablesFolder::tableFileIn(tablesDir, qtText(tableFile));
 }
 
 struct LoadedTable {

@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "app/core/GameFolder.h"
+#include "app/core/TablesFolder.h"
 #include "ui/Luref.h"
 #include "ui/WindowSystemHints.h"
 #include "ui/zast2.h"
@@ -58,12 +59,14 @@ StartedWindows startWindows(PlatformServices services) {
     return windows;
 }
 
-int runProgram(int argc, char** argv) {
+int runProgram(int argc, char** argv, const TablesStart& tables) {
     QApplication application(argc, argv);
     setUpApplication(application);
+    TablesFolder::enterAtStart(settingsLocationFor(currentProgramDir()), tables.openedFolder, tables.fromDesktop);
     QtMessageBox messageBox;
     QtFolderChooser folderChooser;
     QtUrlOpener urlOpener;
-    const StartedWindows windows = startWindows({&messageBox, &folderChooser, &urlOpener});
+    QtProgramStarter programStarter;
+    const StartedWindows windows = startWindows({&messageBox, &folderChooser, &urlOpener, &programStarter});
     return application.exec();
 }

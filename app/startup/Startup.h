@@ -2,6 +2,7 @@
 
 #include "ui/PlatformServices.h"
 
+#include <QString>
 #include <memory>
 
 class QApplication;
@@ -25,5 +26,12 @@ struct StartedWindows {
 // Runs start-up with the given platform services, up to the main window shown.
 StartedWindows startWindows(PlatformServices services);
 
-// Runs the program: start-up, then the event loop until the main window closes.
-int runProgram(int argc, char** argv);
+// Where the window's tables come from, as the command line says.
+struct TablesStart {
+    QString openedFolder; // a folder named on the command line (absolute), entered already; else empty
+    bool fromDesktop = false;
+};
+
+// Runs the program: start-up, then the event loop until the main window closes. A folder named on the command
+// line is remembered as the one last opened; a start from the desktop menu without one opens that folder.
+int runProgram(int argc, char** argv, const TablesStart& tables);
