@@ -1,18 +1,18 @@
 #include "BuildConfig.h"
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
+#include "app/commands/StandardStreams.h"
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
 #include "app/startup/Startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <cstdio>
 
 namespace {
 
-void write(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
+void writeErr(const QString& text) {
+    StandardStreams::writeErr(text.toStdString());
 }
 
 // The commands that need no window run without a display, on a core application.
@@ -20,14 +20,13 @@ int runWithoutWindow(int argc, char** argv, const Command& command) {
     QCoreApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("brenk-rudida"));
     application.setApplicationVersion(QString::fromLatin1(BuildConfig::Version));
-    const CommandOutput output{[](std::string_view text) { write(stdout, text); },
-                               [](std::string_view text) { write(stderr, text); }};
+    const CommandOutput output{StandardStreams::writeOut, StandardStreams::writeErr};
     switch (command.kind) {
     case CommandKind::Help:
-        write(stdout, helpText(command.helpFor).toStdString());
+        StandardStreams::writeOut(helpText(command, settingsLocationFor(currentProgramDir()).fileName).toStdString());
         return 0;
     case CommandKind::Version:
-        write(stdout, "brenk-rudida " + std::string(BuildConfig::Version) + "\n");
+        StandardStreams::writeOut("brenk-rudida " + std::string(BuildConfig::Version) + "\n");
         return 0;
     case CommandKind::Export:
         return runExport(command, currentProgramDir(), output);
@@ -38,22 +37,8 @@ int runWithoutWindow(int argc, char** argv, const Command& command) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    const Command command = parseCommandLine(arguments);
-    if (command.kind == CommandKind::Error) {
-        write(stderr,
-              "brenk-rudida: " + command.error.toStdString() + "\nTry 'brenk-rudida --help' for more information.\n");
-        return 2;
-    }
-    if (command.kind != CommandKind::Window) {
-        return runWithoutWindow(argc, argv, command);
-    }
+// The window, on the tables of the folder that the command line names, or of the working folder.
+int runWindow(int argc, char** argv, const Command& command) {
     // The tables come from the working folder: a folder given on the command line, or the folder of a table
     // file given there, becomes it.
     TablesStart tables;
@@ -66,9 +51,42 @@ int main(int argc, char** argv) {
             error = enterTablesFolder(argument.folder);
         }
         if (!error.isEmpty()) {
-            write(stderr, "brenk-rudida: " + error.toStdString() + "\n");
+            writeErr(QStringLiteral("brenk-rudida: %1\n").arg(error));
             return 2;
         }
     }
     return runProgram(argc, argv, tables);
+}
+
+int run(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const Command command = parseCommandLine(arguments);
+    switch (command.kind) {
+    case CommandKind::Error:
+        writeErr(QStringLiteral("brenk-rudida: %1\n%2\n").arg(command.error, moreHelpLine(command)));
+        return 2;
+    case CommandKind::Window:
+        return runWindow(argc, argv, command);
+    default: {
+        const int status = runWithoutWindow(argc, argv, command);
+        // What the command wrote is only safe once standard output is closed without an error.
+        StandardStreams::closeOut();
+        return status;
+    }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    StandardStreams::guard();
+    try {
+        return run(argc, argv);
+    } catch (const StandardStreams::WriteFailed& failure) {
+        StandardStreams::reportWriteError(failure);
+        return 2;
+    }
 }

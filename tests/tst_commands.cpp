@@ -126,6 +126,26 @@ private slots:
         QTest::newRow("from a file manager")
             << QStringList{"--desktop", "my tables/rods.st3"} << CommandKind::Window << "my tables/rods.st3";
         QTest::newRow("two folders") << QStringList{"a", "b"} << CommandKind::Error << "one folder or file at most";
+        QTest::newRow("Qt's style") << QStringList{"-style", "Fusion"} << CommandKind::Window << "";
+        QTest::newRow("Qt's style with =") << QStringList{"-style=Fusion", "t"} << CommandKind::Window << "t";
+        QTest::newRow("Qt's options, two dashes")
+            << QStringList{"--platform", "offscreen", "--reverse", "t"} << CommandKind::Window << "t";
+        QTest::newRow("Qt's flags") << QStringList{"-reverse", "-widgetcount", "t"} << CommandKind::Window << "t";
+        QTest::newRow("Qt's window options")
+            << QStringList{"-qwindowgeometry", "683x435+0+0", "-qwindowtitle", "x", "-stylesheet", "a.qss"}
+            << CommandKind::Window << "";
+        QTest::newRow("unknown option beside Qt's")
+            << QStringList{"-style", "Fusion", "-frob"} << CommandKind::Error << "Unknown option 'frob'";
+        QTest::newRow("Qt's option for a command") << QStringList{"export", "rods", "-style", "Fusion"}
+                                                   << CommandKind::Error << "Unknown options: s, t, y, l, e";
+        QTest::newRow("help all") << QStringList{"--help-all"} << CommandKind::Help << "";
+        QTest::newRow("help all is the window's")
+            << QStringList{"export", "rods", "--help-all"} << CommandKind::Error << "Unknown option 'help-all'";
+        QTest::newRow("help command") << QStringList{"help"} << CommandKind::Help << "";
+        QTest::newRow("help on a command") << QStringList{"help", "check"} << CommandKind::Help << "";
+        QTest::newRow("help on a category") << QStringList{"help", "reels"} << CommandKind::Help << "";
+        QTest::newRow("help on nothing known")
+            << QStringList{"help", "worms"} << CommandKind::Error << "no help on 'worms'";
         QTest::newRow("unknown option") << QStringList{"--frob"} << CommandKind::Error << "Unknown option 'frob'";
         QTest::newRow("help") << QStringList{"--help"} << CommandKind::Help << "";
         QTest::newRow("version") << QStringList{"--version"} << CommandKind::Version << "";
@@ -381,6 +401,97 @@ private slots:
         const QString shownErr = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(shownOut.contains(out) && shownErr.contains(err), qPrintable(shownOut + u'|' + shownErr));
         QCOMPARE(program.exitCode(), status);
+    }
+
+    // Output as a script sees it: every write checked, the help of each command, the options that Qt takes.
+    // Each case runs in bash, in a folder that holds "tables" (a table of rods, one with a problem, and a large
+    // one of lures) and "game".
+    void shell_data() {
+        QTest::addColumn<QString>("script"); // "$P" is the program
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out"); // a part of standard output
+        QTest::addColumn<QString>("err"); // all of standard error
+        const QString full = QStringLiteral("brenk-rudida: write error: No space left on device\n");
+        const QString closed = QStringLiteral("brenk-rudida: write error: Bad file descriptor\n");
+        QTest::newRow("export to a full disk") << R"("$P" export rods --tables tables >/dev/full)" << 2 << "" << full;
+        QTest::newRow("check to a full disk")
+            << R"("$P" check --tables tables --game game >/dev/full)" << 2 << "" << full;
+        QTest::newRow("help to a full disk") << R"("$P" --help >/dev/full)" << 2 << "" << full;
+        QTest::newRow("version to a full disk") << R"("$P" --version >/dev/full)" << 2 << "" << full;
+        QTest::newRow("export, output closed") << R"("$P" export rods --tables tables >&-)" << 2 << "" << closed;
+        QTest::newRow("check, output closed") << R"("$P" check --tables tables --game game >&-)" << 2 << "" << closed;
+        QTest::newRow("help, output closed") << R"("$P" --help >&-)" << 2 << "" << closed;
+        QTest::newRow("version, output closed") << R"("$P" --version >&-)" << 2 << "" << closed;
+        QTest::newRow("errors to a full disk too") << R"("$P" export rods --tables tables >/dev/full 2>&1)" << 2 << ""
+                                                   << "";
+        QTest::newRow("closed pipe") << R"("$P" export lures --tables tables | head -c 1 >/dev/null;
+                                          exit ${PIPESTATUS[0]})"
+                                     << 128 + 13 << ""
+                                     << "";
+        QTest::newRow("closed pipe, SIGPIPE ignored") << R"(trap '' PIPE
+                                                           "$P" export lures --tables tables | head -c 1 >/dev/null
+                                                           exit ${PIPESTATUS[0]})"
+                                                      << 2 << ""
+                                                      << "brenk-rudida: write error: Broken pipe\n";
+        QTest::newRow("help with Qt's options, no display")
+            << R"(unset DISPLAY WAYLAND_DISPLAY; "$P" --help-all)" << 0 << "--platform <name>"
+            << "";
+        QTest::newRow("help all is not a command's") << R"("$P" export rods --help-all)" << 2 << ""
+                                                     << "brenk-rudida: Unknown option 'help-all'.\n"
+                                                        "Try 'brenk-rudida export --help' for more information.\n";
+        QTest::newRow("Qt's style with the version") << R"("$P" -style Fusion --version)" << 0 << "brenk-rudida 3.0\n"
+                                                     << "";
+        QTest::newRow("usage by the program's name") << R"("$P" --help)" << 0 << "Usage: brenk-rudida [options]"
+                                                     << "";
+        QTest::newRow("exit statuses and settings in the help") << R"(XDG_CONFIG_HOME=/cfg "$P" --help)" << 0
+                                                                << "  1  check reported problems\n"
+                                                                   "  2  a wrong argument"
+                                                                << "";
+        QTest::newRow("settings file in the help")
+            << R"(XDG_CONFIG_HOME=/cfg "$P" --help)" << 0 << "\n  /cfg/brenk-rudida/fsinfo.ini\n"
+            << "";
+        QTest::newRow("help command") << R"("$P" help check)" << 0 << "Usage: brenk-rudida check [options]"
+                                      << "";
+        QTest::newRow("help on a category")
+            << R"("$P" help rods)" << 0 << "  Rod type             column 1, a code: 1 float rod, 2 ledger rod"
+            << "";
+        QTest::newRow("an export error points to export's help")
+            << R"("$P" export worms)" << 2 << ""
+            << "brenk-rudida: unknown category 'worms': lures, flies, hooks, lines, floats, reels, feeders, rods, "
+               "baits, gbaits\nTry 'brenk-rudida export --help' for more information.\n";
+        QTest::newRow("a check error points to check's help")
+            << R"("$P" check --format csv)" << 2 << ""
+            << "brenk-rudida: unknown format 'csv': text or json\n"
+               "Try 'brenk-rudida check --help' for more information.\n";
+    }
+    void shell() {
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        Tables tables;
+        tables.writeEmpty();
+        tables.write(Category::Rods, {record(Category::Rods, {{0, "Rod"}, {1, "9"}, {12, "0"}})});
+        // Larger than any pipe's buffer.
+        Records lures;
+        for (int i = 0; i < 5000; ++i) {
+            lures << record(Category::Lures, {{0, QStringLiteral("Lure %1").arg(i)}, {1, "1"}});
+        }
+        tables.write(Category::Lures, lures);
+        QProcess shell;
+        shell.setWorkingDirectory(QFileInfo(tables.dir()).path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("P"), QStringLiteral(BRENK_PROGRAM));
+        shell.setProcessEnvironment(environment);
+        shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), script});
+        QVERIFY(shell.waitForFinished(60000));
+        const QString shownOut = QString::fromUtf8(shell.readAllStandardOutput());
+        const QString shownErr = QString::fromUtf8(shell.readAllStandardError());
+        QVERIFY2(shownOut.contains(out), qPrintable(shownOut.left(2000)));
+        if (!err.isNull()) {
+            QCOMPARE(shownErr, err);
+        }
+        QCOMPARE(shell.exitCode(), status);
     }
 
     void folderBecomesTheWorkingFolder() {

@@ -1,5 +1,7 @@
 #include "app/commands/CommandLine.h"
 
+#include "app/commands/CategoryHelp.h"
+#include "app/commands/QtOptions.h"
 #include "pages/categories/Categories.h"
 
 #include <QCommandLineParser>
@@ -8,8 +10,10 @@
 
 namespace {
 
+const QString ProgramName = QStringLiteral("brenk-rudida");
 const QString ExportWord = QStringLiteral("export");
 const QString CheckWord = QStringLiteral("check");
+const QString HelpWord = QStringLiteral("help");
 
 QString categoryKeys() {
     QStringList keys;
@@ -19,15 +23,27 @@ QString categoryKeys() {
     return keys.join(QStringLiteral(", "));
 }
 
+QString commandWord(CommandKind command) {
+    switch (command) {
+    case CommandKind::Export:
+        return ExportWord;
+    case CommandKind::Check:
+        return CheckWord;
+    default:
+        return {};
+    }
+}
+
 // The options and arguments of one command, with help and version.
 struct Parser {
-    explicit Parser(CommandKind command) {
+    explicit Parser(CommandKind command, bool showQtOptions = false)
+        : m_command(command) {
         parser.setApplicationDescription(description(command));
+        parser.addOption(help);
+        parser.addOption(version);
         switch (command) {
         case CommandKind::Export:
-            parser.addPositionalArgument(ExportWord, QStringLiteral("Writes every record of one category."),
-                                         ExportWord);
-            parser.addPositionalArgument(QStringLiteral("category"),
+            parser.addPositionalArgument(QStringLiteral("CATEGORY"),
                                          QStringLiteral("The category: %1.").arg(categoryKeys()),
                                          QStringLiteral("CATEGORY"));
             parser.addOption({QStringLiteral("format"), QStringLiteral("csv (the default) or json."),
@@ -35,20 +51,27 @@ struct Parser {
             addFolderOptions();
             break;
         case CommandKind::Check:
-            parser.addPositionalArgument(CheckWord, QStringLiteral("Reports the problems of the ten tables."),
-                                         CheckWord);
             parser.addOption({QStringLiteral("format"), QStringLiteral("text (the default) or json."),
                               QStringLiteral("format"), QStringLiteral("text")});
             addFolderOptions();
             break;
         default:
-            parser.addPositionalArgument(QStringLiteral("folder"),
+            parser.addPositionalArgument(QStringLiteral("FOLDER | FILE"),
                                          QStringLiteral("The folder that holds the table files, or one of the "
                                                         "table files in it; the working folder when none is given."),
                                          QStringLiteral("[FOLDER | FILE]"));
             parser.addOption({QStringLiteral("desktop"),
                               QStringLiteral("Started from the desktop menu: without FOLDER or FILE, opens the "
                                              "tables folder last opened, or the sample tables.")});
+            parser.addOption(helpAll);
+            // Qt's options for the window, written as Qt writes them: one dash before a word.
+            parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+            for (QCommandLineOption option : qtWindowOptions()) {
+                if (!showQtOptions) {
+                    option.setFlags(QCommandLineOption::HiddenFromHelp);
+                }
+                parser.addOption(option);
+            }
             break;
         }
     }
@@ -67,37 +90,68 @@ struct Parser {
         switch (command) {
         case CommandKind::Export:
             return QStringLiteral("Writes every record of one category on standard output, decoded as its page "
-                                  "shows it: one column per field, named by its caption.");
+                                  "shows it: one column per field, named by its caption. 'brenk-rudida help "
+                                  "CATEGORY' lists the columns.");
         case CommandKind::Check:
             return QStringLiteral("Reads the ten table files and reports each problem as file:line: message. "
                                   "Exit status 0 when the tables are clean, 1 when problems were reported, 2 "
-                                  "when nothing could be checked.");
+                                  "when nothing could be checked or the report could not be written.");
         default:
             return QStringLiteral("Shows the tackle tables of the fishing simulator FS2 in readable form.\n\n"
                                   "Commands:\n"
                                   "  export CATEGORY  every record of a category, as CSV or JSON\n"
                                   "  check            the problems of the ten tables\n"
-                                  "Give a command with --help for its options.");
+                                  "  help [TOPIC]     this help, or that of a command or a category:\n"
+                                  "                   help export, help check, help lures, ...");
         }
     }
 
+    static QString usage(CommandKind command) {
+        switch (command) {
+        case CommandKind::Export:
+            return QStringLiteral("Usage: brenk-rudida export [options] CATEGORY");
+        case CommandKind::Check:
+            return QStringLiteral("Usage: brenk-rudida check [options]");
+        default:
+            return QStringLiteral("Usage: brenk-rudida [options] [FOLDER | FILE]\n"
+                                  "       brenk-rudida export [options] CATEGORY\n"
+                                  "       brenk-rudida check [options]\n"
+                                  "       brenk-rudida help [export | check | CATEGORY]");
+        }
+    }
+
+    // Qt's help with our usage line: Qt's names the program by the path it was started by.
+    QString helpText() const {
+        QString text = parser.helpText();
+        const qsizetype usageEnd = text.indexOf(u'\n');
+        return usage(m_command) + text.mid(usageEnd);
+    }
+
+    CommandKind m_command;
     QCommandLineParser parser;
-    QCommandLineOption help = parser.addHelpOption();
-    QCommandLineOption version = parser.addVersionOption();
+    // Our own help option: Qt's would bring --help-all to every command.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays help on commandline options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays version information.")};
+    QCommandLineOption helpAll{QStringLiteral("help-all"),
+                               QStringLiteral("Displays help, with the options that Qt takes for the window.")};
 };
 
-Command error(const QString& message) {
+Command error(const QString& message, CommandKind in = CommandKind::Window) {
     Command command;
     command.kind = CommandKind::Error;
     command.error = message;
+    command.helpFor = in;
     return command;
 }
 
 // Help and version, asked for alongside anything else, come first.
 bool helpOrVersion(const Parser& parser, CommandKind command, Command& result) {
-    if (parser.parser.isSet(parser.help)) {
+    if (parser.parser.isSet(parser.help) || (command == CommandKind::Window && parser.parser.isSet(parser.helpAll))) {
         result.kind = CommandKind::Help;
         result.helpFor = command;
+        result.helpWithQtOptions = !parser.parser.isSet(parser.help);
         return true;
     }
     if (parser.parser.isSet(parser.version)) {
@@ -107,51 +161,78 @@ bool helpOrVersion(const Parser& parser, CommandKind command, Command& result) {
     return false;
 }
 
-bool readFormat(const QCommandLineParser& parser, const QStringList& allowed, Command& command) {
+bool readFormat(const QCommandLineParser& parser, const QStringList& allowed, CommandKind kind, Command& command) {
     const QString format = parser.value(QStringLiteral("format"));
     if (!allowed.contains(format)) {
-        command = error(QStringLiteral("unknown format '%1': %2").arg(format, allowed.join(QStringLiteral(" or "))));
+        command =
+            error(QStringLiteral("unknown format '%1': %2").arg(format, allowed.join(QStringLiteral(" or "))), kind);
         return false;
     }
     command.format = format == u"csv" ? OutputFormat::Csv : format == u"json" ? OutputFormat::Json : OutputFormat::Text;
     return true;
 }
 
-Command parseSubcommand(const QStringList& arguments, CommandKind kind) {
+Command parseSubcommand(QStringList arguments, CommandKind kind) {
     Parser options(kind);
+    // The command's word is not one of its arguments.
+    arguments.removeAt(1);
     Command command;
     if (!options.parser.parse(arguments)) {
-        return error(options.parser.errorText());
+        return error(options.parser.errorText(), kind);
     }
     if (helpOrVersion(options, kind, command)) {
         return command;
     }
     command.kind = kind;
-    const QStringList positional = options.parser.positionalArguments().mid(1);
+    const QStringList positional = options.parser.positionalArguments();
     const QCommandLineParser& parser = options.parser;
     command.tablesDir = parser.value(QStringLiteral("tables"));
     command.gameDir = parser.value(QStringLiteral("game"));
     if (parser.isSet(QStringLiteral("game")) && command.gameDir.isEmpty()) {
-        return error(QStringLiteral("--game needs a folder"));
+        return error(QStringLiteral("--game needs a folder"), kind);
     }
     if (kind == CommandKind::Check) {
         if (!positional.isEmpty()) {
-            return error(QStringLiteral("check takes no arguments: '%1'").arg(positional.first()));
+            return error(QStringLiteral("check takes no arguments: '%1'").arg(positional.first()), kind);
         }
-        readFormat(parser, {QStringLiteral("text"), QStringLiteral("json")}, command);
+        readFormat(parser, {QStringLiteral("text"), QStringLiteral("json")}, kind, command);
         return command;
     }
     if (positional.isEmpty()) {
-        return error(QStringLiteral("export needs a category: %1").arg(categoryKeys()));
+        return error(QStringLiteral("export needs a category: %1").arg(categoryKeys()), kind);
     }
     if (positional.size() > 1) {
-        return error(QStringLiteral("export takes one category, not '%1'").arg(positional.join(u' ')));
+        return error(QStringLiteral("export takes one category, not '%1'").arg(positional.join(u' ')), kind);
     }
     command.category = findCategory(positional.first().toStdString());
     if (!command.category) {
-        return error(QStringLiteral("unknown category '%1': %2").arg(positional.first(), categoryKeys()));
+        return error(QStringLiteral("unknown category '%1': %2").arg(positional.first(), categoryKeys()), kind);
     }
-    readFormat(parser, {QStringLiteral("csv"), QStringLiteral("json")}, command);
+    readFormat(parser, {QStringLiteral("csv"), QStringLiteral("json")}, kind, command);
+    return command;
+}
+
+// `help`, `help export`, `help check`, `help CATEGORY`.
+Command parseHelp(const QStringList& arguments) {
+    Command command;
+    command.kind = CommandKind::Help;
+    const QStringList topics = arguments.mid(2);
+    if (topics.size() > 1) {
+        return error(QStringLiteral("help takes one topic, not '%1'").arg(topics.join(u' ')));
+    }
+    const QString topic = topics.value(0);
+    if (topic.isEmpty()) {
+        return command;
+    }
+    if (topic == ExportWord || topic == CheckWord) {
+        command.helpFor = topic == ExportWord ? CommandKind::Export : CommandKind::Check;
+        return command;
+    }
+    command.helpCategory = findCategory(topic.toStdString());
+    if (!command.helpCategory) {
+        return error(QStringLiteral("no help on '%1': the topics are export, check and the categories %2")
+                         .arg(topic, categoryKeys()));
+    }
     return command;
 }
 
@@ -164,6 +245,9 @@ Command parseCommandLine(const QStringList& arguments) {
     }
     if (word == CheckWord) {
         return parseSubcommand(arguments, CommandKind::Check);
+    }
+    if (word == HelpWord) {
+        return parseHelp(arguments);
     }
     Parser options(CommandKind::Window);
     Command command;
@@ -195,6 +279,27 @@ QString enterTablesFolder(const QString& folder) {
     return {};
 }
 
-QString helpText(CommandKind command) {
-    return Parser(command).parser.helpText();
+QString helpText(const Command& help, const QString& settingsFile) {
+    if (help.helpCategory) {
+        return categoryHelp(*help.helpCategory);
+    }
+    const Parser options(help.helpFor, help.helpWithQtOptions);
+    QString text = options.helpText();
+    if (help.helpFor == CommandKind::Window) {
+        text += QStringLiteral("\nExit status:\n"
+                               "  0  all went well\n"
+                               "  1  check reported problems\n"
+                               "  2  a wrong argument, or a command could not do its job (a table it could not\n"
+                               "     read, an output it could not write)\n"
+                               "\nSettings file, which holds the game folder and the tables folder last opened:\n"
+                               "  %1\n")
+                    .arg(settingsFile);
+    }
+    return text;
+}
+
+QString moreHelpLine(const Command& error) {
+    const QString word = commandWord(error.helpFor);
+    return QStringLiteral("Try '%1 --help' for more information.")
+        .arg(word.isEmpty() ? ProgramName : ProgramName + u' ' + word);
 }

@@ -9,6 +9,7 @@ struct CategoryDescription;
 //     brenk-rudida [FOLDER | FILE]               the window, on the tables in FOLDER or beside FILE
 //     brenk-rudida export CATEGORY [options]     every record of a category, decoded
 //     brenk-rudida check [options]               problems in the ten tables
+//     brenk-rudida help [TOPIC]                  the help of the program, a command or a category
 enum class CommandKind { Window, Export, Check, Help, Version, Error };
 
 enum class OutputFormat { Text, Csv, Json };
@@ -24,19 +25,25 @@ struct Command {
     OutputFormat format = OutputFormat::Text;
     QString tablesDir = QStringLiteral(".");
     QString gameDir; // empty when --game is not given
-    // Help: the command it is for (Window for the program's own help). Error: the message.
+    // Help: the command it is for (Window for the program's own) or the category; with Qt's options for the
+    // window. Error: the message, and the command whose help tells more.
     CommandKind helpFor = CommandKind::Window;
+    const CategoryDescription* helpCategory = nullptr;
+    bool helpWithQtOptions = false;
     QString error;
 };
 
 // Reads the command line; `arguments` begins with the program's name. Never fails: bad
-// arguments give an Error command with a message.
+// arguments give an Error command with a message. The window takes the options that Qt takes for
+// every program's window (-style Fusion, -platform offscreen, ...): they are left to Qt.
 Command parseCommandLine(const QStringList& arguments);
 
 // Makes `folder` the working folder, from which the window reads the tables; an empty folder
 // keeps the working folder. Returns what went wrong, or empty text.
 QString enterTablesFolder(const QString& folder);
 
-// The help text of a command (Window for the program's own), as --help prints it. Needs the
-// application object, for the program's name.
-QString helpText(CommandKind command);
+// The help that a Help command prints; `settingsFile` is where the settings file is, for the program's help.
+QString helpText(const Command& help, const QString& settingsFile);
+
+// The line after an error that says where to read more: the help of the command that went wrong.
+QString moreHelpLine(const Command& error);

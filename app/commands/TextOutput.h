@@ -8,12 +8,12 @@
 using TextSink = std::function<void(std::string_view text)>;
 
 // Collects text and hands it to a sink in large pieces, so that writing a line costs no call
-// to the system.
+// to the system. What is left when it goes is dropped: the writer flushes when its output is
+// complete, so that a failed write, which the sink throws, ends the output there.
 class BufferedOutput {
 public:
     explicit BufferedOutput(TextSink sink)
         : m_sink(std::move(sink)) {}
-    ~BufferedOutput() { flush(); }
     BufferedOutput(const BufferedOutput&) = delete;
     BufferedOutput& operator=(const BufferedOutput&) = delete;
 
