@@ -80,7 +80,10 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
     }
     argv.push_back(nullptr);
     const std::string previous = QDir::currentPath().toStdString();
-    ::chdir(workingDir.c_str());
+    if (::chdir(workingDir.c_str()) != 0) {
+        std::perror(workingDir.c_str());
+        std::exit(1);
+    }
     QElapsedTimer clock;
     clock.start();
     pid_t child = 0;
@@ -92,7 +95,10 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
     ProcessRun run{double(clock.nsecsElapsed()) / 1e6, double(usage.ru_maxrss) / 1024.0};
-    ::chdir(previous.c_str());
+    if (::chdir(previous.c_str()) != 0) {
+        std::perror(previous.c_str());
+        std::exit(1);
+    }
     return run;
 }
 

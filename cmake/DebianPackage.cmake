@@ -1,6 +1,6 @@
 # The Debian package: `cpack -G DEB` in the build folder makes brenk-rudida_<version>_<arch>.deb
 # from the install rules, with the prefix /usr, its dependencies found by dpkg-shlibdeps, and the
-# copyright file and changelog where Debian wants them (added by DebianPackageDocs.cmake).
+# copyright file, changelog and lintian overrides where Debian wants them (added by DebianPackageDocs.cmake).
 
 set(BRENK_PACKAGE_MAINTAINER "The Brenk Rudida developers <developers@brenkrudida.org>"
     CACHE STRING "Maintainer of the Debian package: name <address>")
@@ -27,13 +27,16 @@ Sample tables and pictures of its own are included in\n\
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The program goes to /usr/games, where Debian installs the programs of its games section; /usr/games is on
+# every user's PATH. It is stripped as Debian strips programs (DebianPackageDocs.cmake).
+set(CPACK_CUSTOM_INSTALL_VARIABLES "BRENK_INSTALL_BINDIR=games")
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_BRENK_STRIP "${CMAKE_STRIP}")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRENK_PACKAGE_MAINTAINER}")
-# Not "games": Debian keeps that section for games, which live in /usr/games; the menu entry still
-# stands among the games, where players look for it.
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# A companion to a game, which players look for among the games, as its menu entry stands there.
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRENK_WEBSITE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -3,7 +3,9 @@
 #   share/doc/brenk-rudida/copyright     LICENSE in the machine-readable copyright format
 #   share/doc/brenk-rudida/changelog.gz  data/debian/changelog, under a native package's name
 #   share/man/...                        manual pages compressed, as Debian requires
-# Gets CPACK_BRENK_LICENSE_FILE and CPACK_BRENK_CHANGELOG_FILE from DebianPackage.cmake.
+#   share/lintian/overrides/brenk-rudida what lintian reports on purpose
+#   games/brenk-rudida                   stripped as dh_strip strips
+# Gets CPACK_BRENK_LICENSE_FILE, CPACK_BRENK_CHANGELOG_FILE and CPACK_BRENK_STRIP from DebianPackage.cmake.
 
 set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(docs "${usr}/share/doc/${CPACK_PACKAGE_NAME}")
@@ -38,3 +40,15 @@ foreach(page IN LISTS manualPages)
         execute_process(COMMAND gzip -9n "${page}" COMMAND_ERROR_IS_FATAL ANY)
     endif()
 endforeach()
+
+# Without the sections that only the build needs (.comment, .note), as Debian's own packages are.
+execute_process(COMMAND "${CPACK_BRENK_STRIP}" --remove-section=.comment --remove-section=.note --strip-unneeded
+                        "${usr}/games/${CPACK_PACKAGE_NAME}" COMMAND_ERROR_IS_FATAL ANY)
+
+# "Shank lenght in mm" is a caption of the Hooks page as designed, spelling included.
+set(overrides "${usr}/share/lintian/overrides")
+file(MAKE_DIRECTORY "${overrides}")
+file(WRITE "${overrides}/${CPACK_PACKAGE_NAME}"
+     "# The Hooks page shows the caption \"Shank lenght in mm\" as its design spells it.\n"
+     "${CPACK_PACKAGE_NAME}: spelling-error-in-binary lenght length [usr/games/${CPACK_PACKAGE_NAME}]\n")
+file(CHMOD "${overrides}/${CPACK_PACKAGE_NAME}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -2,9 +2,9 @@
 # (cmake --install --prefix, the configured prefix, or a package's), so that Exec names the
 # installed program and Path the installed tables. file(INSTALL) puts it under DESTDIR when set.
 #
-# Set by the install rule before this script runs: BRENK_APP_ID, BRENK_DESKTOP_TEMPLATE, BRENK_DESKTOP_SCRATCH
-# (where the entry is written before it is installed), BRENK_INSTALL_BINDIR and BRENK_INSTALL_DATADIR
-# (relative to the prefix, or absolute).
+# Set by the install rules before this script runs: BRENK_APP_ID, BRENK_DESKTOP_TEMPLATE, BRENK_DESKTOP_SCRATCH
+# (where the entry is written before it is installed), BRENK_INSTALL_BINDIR (the program's folder, as this install
+# chose it) and BRENK_INSTALL_DATADIR (relative to the prefix, or absolute).
 
 function(brenk_install_path dir result)
     if(IS_ABSOLUTE "${dir}")

@@ -1251,7 +1251,7 @@ def main():
     TABLES.mkdir(parents=True)
     GRAPHICS.mkdir(parents=True)
     (GAME / "fishsim2.exe").write_bytes(b"")
-    (TABLES / "sample-tables.txt").write_text(SAMPLE_MARK)
+    (TABLES / "sample-tables").write_text(SAMPLE_MARK)
 
     tables = {}
     for name, columns, make_rows, _, _ in CATEGORIES:

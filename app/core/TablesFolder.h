@@ -28,7 +28,7 @@ Argument fromArgument(const QString& path);
 bool holdsTables(const QString& folder);
 
 // Whether `folder` holds the sample tables that come with the program, which a file of that name marks.
-inline constexpr char SampleMarkName[] = "sample-tables.txt";
+inline constexpr char SampleMarkName[] = "sample-tables";
 bool holdsSamples(const QString& folder);
 
 // The tables folder last opened, as the settings file remembers it; nothing when it remembers none.
