@@ -2,17 +2,18 @@
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
 #include "app/commands/StandardStreams.h"
+#include "app/core/FileNames.h"
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
 #include "app/startup/Startup.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 namespace {
 
+// Names from the command line go back out as the bytes they came in as.
 void writeErr(const QString& text) {
-    StandardStreams::writeErr(text.toStdString());
+    StandardStreams::writeErr(FileNames::encode(text).toStdString());
 }
 
 // The commands that need no window run without a display, on a core application.
@@ -47,7 +48,7 @@ int runWindow(int argc, char** argv, const Command& command) {
         const TablesFolder::Argument argument = TablesFolder::fromArgument(command.folder);
         QString error = argument.error;
         if (error.isEmpty()) {
-            tables.openedFolder = QDir::cleanPath(QDir(argument.folder).absolutePath());
+            tables.openedFolder = FileNames::absolute(argument.folder);
             error = enterTablesFolder(argument.folder);
         }
         if (!error.isEmpty()) {
@@ -59,9 +60,10 @@ int runWindow(int argc, char** argv, const Command& command) {
 }
 
 int run(int argc, char** argv) {
+    // Kept as the bytes they are: a folder's name need not be UTF-8.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << FileNames::decode(QByteArray(argv[i]));
     }
     const Command command = parseCommandLine(arguments);
     switch (command.kind) {

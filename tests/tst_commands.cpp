@@ -459,6 +459,19 @@ private slots:
             << R"("$P" export worms)" << 2 << ""
             << "brenk-rudida: unknown category 'worms': lures, flies, hooks, lines, floats, reels, feeders, rods, "
                "baits, gbaits\nTry 'brenk-rudida export --help' for more information.\n";
+        QTest::newRow("window on a folder named in other bytes") << R"sh(mkdir -p $'t\xff' && cp tables/*.st3 $'t\xff'/
+                    "$P" -platform offscreen $'t\xff' 2>/dev/null & program=$!
+                    for i in $(seq 300); do
+                        [ "$(readlink /proc/$program/cwd)" = "$PWD"/$'t\xff' ] && break
+                        sleep 0.1
+                    done
+                    kill $program
+                    rm -r $'t\xff'
+                    [ $i -lt 300 ] && echo opened)sh" << 0 << "opened"
+                                                                 << "";
+        QTest::newRow("no such folder, named in other bytes")
+            << R"sh("$P" $'t\xfe' 2>&1 | od -An -tx1 | tr -d ' \n')sh" << 0 << "3a2074fe0a"
+            << "";
         QTest::newRow("a check error points to check's help")
             << R"("$P" check --format csv)" << 2 << ""
             << "brenk-rudida: unknown format 'csv': text or json\n"

@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "app/core/AppError.h"
+#include "app/core/FileNames.h"
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
 #include "pages/HookLink.h"
@@ -13,8 +14,6 @@
 #include "ui/Unit3.h"
 #include "ui/WindowAccessible.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -60,8 +59,7 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     connect(m_programPage->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_programPage->tablesButton, &QPushButton::clicked, this, &TForm1::openTablesFolder);
     // The tables are read from the working folder.
-    const QString tablesFolder = QDir::currentPath();
-    m_programPage->showTablesFolder(tablesFolder, TablesFolder::holdsSamples(tablesFolder));
+    m_programPage->showTablesFolder(FileNames::currentFolder(), TablesFolder::holdsSamples(QStringLiteral(".")));
 
     FormCreate(this);
 }
@@ -92,7 +90,7 @@ void TForm1::loadTables() {
         TStringGrid* grid = list(category);
         // Looked for in the working folder, in any letter case.
         const QString fileName = TablesFolder::tableFileIn(QStringLiteral("."), qtText(description.tableFile));
-        TableLoader::LoadCategoryTable(QFile::encodeName(fileName).toStdString(), description.columns, grid->Cells(),
+        TableLoader::LoadCategoryTable(FileNames::encode(fileName).toStdString(), description.columns, grid->Cells(),
                                        TackleCounts[std::size_t(category)]);
         grid->tableChanged();
         // The first record is selected through the second, so the page is filled for row 1, then row 0.

@@ -2,11 +2,11 @@
 
 #include "app/commands/CategoryHelp.h"
 #include "app/commands/QtOptions.h"
+#include "app/core/FileNames.h"
 #include "pages/categories/Categories.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
+#include <cstring>
 
 namespace {
 
@@ -270,11 +270,12 @@ QString enterTablesFolder(const QString& folder) {
     if (folder.isEmpty()) {
         return {};
     }
-    if (!QFileInfo(folder).isDir()) {
+    if (FileNames::kindOf(folder) != FileNames::Kind::Folder) {
         return QStringLiteral("no such folder: %1").arg(folder);
     }
-    if (!QDir::setCurrent(folder)) {
-        return QStringLiteral("cannot enter the folder %1").arg(folder);
+    if (const int error = FileNames::enter(folder); error != 0) {
+        return QStringLiteral("cannot enter the folder %1: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
     }
     return {};
 }

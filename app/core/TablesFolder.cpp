@@ -1,5 +1,6 @@
 #include "app/core/TablesFolder.h"
 
+#include "app/core/FileNames.h"
 #include "app/core/IniFile.h"
 #include "pages/categories/Categories.h"
 
@@ -12,7 +13,7 @@ const QString Section = QStringLiteral("app");
 const QString Key = QStringLiteral("tablespath");
 
 QString joined(const QString& folder, const QString& name) {
-    return folder == u"." ? name : QDir(folder).filePath(name);
+    return folder == u"." ? name : folder + u'/' + name;
 }
 
 } // namespace
@@ -30,12 +31,11 @@ bool isTableFileName(const QString& fileName) {
 
 QString tableFileIn(const QString& folder, const QString& tableFile) {
     const QString exact = joined(folder, tableFile);
-    if (QFileInfo::exists(exact) || QFileInfo(exact).isSymLink()) {
+    if (FileNames::standsThere(exact)) {
         return exact;
     }
     // Tables copied from a Windows game folder may be named in capitals.
-    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System;
-    for (const QString& name : QDir(folder).entryList(everything, QDir::Name)) {
+    for (const QString& name : FileNames::entriesOf(folder)) {
         if (name.compare(tableFile, Qt::CaseInsensitive) == 0) {
             return joined(folder, name);
         }
@@ -44,25 +44,29 @@ QString tableFileIn(const QString& folder, const QString& tableFile) {
 }
 
 Argument fromArgument(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir()) {
+    switch (FileNames::kindOf(path)) {
+    case FileNames::Kind::Folder:
         return {path, {}};
-    }
-    if (!info.exists()) {
+    case FileNames::Kind::Missing:
         return {{}, QStringLiteral("no such file or folder: %1").arg(path)};
+    case FileNames::Kind::File:
+        if (isTableFileName(path.section(u'/', -1))) {
+            const qsizetype slash = path.lastIndexOf(u'/');
+            return {slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash), {}};
+        }
+        break;
+    case FileNames::Kind::Other:
+        break;
     }
-    if (!info.isFile() || !isTableFileName(info.fileName())) {
-        return {{}, QStringLiteral("not a tables folder or table file: %1").arg(path)};
-    }
-    return {info.path(), {}};
+    return {{}, QStringLiteral("not a tables folder or table file: %1").arg(path)};
 }
 
 bool holdsTables(const QString& folder) {
-    if (!QFileInfo(folder).isDir()) {
+    if (FileNames::kindOf(folder) != FileNames::Kind::Folder) {
         return false;
     }
     for (Category category : pageOrder()) {
-        if (QFileInfo(tableFileIn(folder, qtText(describe(category).tableFile))).isFile()) {
+        if (FileNames::kindOf(tableFileIn(folder, qtText(describe(category).tableFile))) == FileNames::Kind::File) {
             return true;
         }
     }
@@ -70,7 +74,7 @@ bool holdsTables(const QString& folder) {
 }
 
 bool holdsSamples(const QString& folder) {
-    return QFileInfo(QDir(folder).filePath(QString::fromLatin1(SampleMarkName))).isFile();
+    return FileNames::kindOf(joined(folder, QString::fromLatin1(SampleMarkName))) == FileNames::Kind::File;
 }
 
 std::optional<QString> remembered(const SettingsLocation& settings) {
@@ -84,6 +88,10 @@ std::optional<QString> remembered(const SettingsLocation& settings) {
 bool remember(const SettingsLocation& settings, const QString& folder) {
     if (remembered(settings) == folder) {
         return true;
+    }
+    // The settings file is UTF-8 text: a name that is not would come back as another name.
+    if (FileNames::encode(folder) != folder.toUtf8()) {
+        return false;
     }
     try {
         if (!QDir().mkpath(QFileInfo(settings.fileName).absolutePath())) {
@@ -111,7 +119,7 @@ void enterAtStart(const SettingsLocation& settings, const QString& openedFolder,
     }
     if (fromDesktop) {
         if (const std::optional<QString> folder = forMenuStart(settings)) {
-            QDir::setCurrent(*folder);
+            FileNames::enter(*folder);
         }
     }
 }
