@@ -191,8 +191,18 @@ void CategoryPage::showPicture(const RecordText& record) const {
         return;
     }
     m_picture->setVisible(true);
-    const QString joined =
-        GamePath::join(*m_context.GameDir, qtText(design.folder) + cellDisplayText(record.cell(design.column)));
+    // No path that long names a file, and a picture outside the game folder is never read.
+    const std::string_view cell = record.cell(design.column);
+    if (cell.size() > GamePath::LongestPath) {
+        m_picture->setVisible(false);
+        return;
+    }
+    const QString relative = qtText(design.folder) + cellDisplayText(cell);
+    if (GamePath::leavesFolder(relative)) {
+        m_picture->setVisible(false);
+        return;
+    }
+    const QString joined = GamePath::join(*m_context.GameDir, relative);
     const QString path = GamePath::resolve(joined);
     const PictureFormat format = pictureFormatFor(joined);
     const PictureCheck picture = checkPicture(path, format, m_picture->size());

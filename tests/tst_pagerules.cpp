@@ -203,6 +203,9 @@ private slots:
         row("backslash is a separator", "sub\\a.jpg", "sub/a.jpg", jpeg, true, blue);
         row("folder case differs", "SUB\\a.jpg", "sub/a.jpg", jpeg, true, blue);
         row("missing file", "b.jpg", "a.jpg", jpeg, false, {});
+        row("dot-dot within the game folder", "..\\lines\\a.jpg", "a.jpg", jpeg, true, blue);
+        row("climbs out of the game folder", "..\\..\\..\\a.jpg", "../../../a.jpg", jpeg, false, {});
+        row("climbs out and back in", "..\\..\\..\\game\\graphics\\lines\\a.jpg", "a.jpg", jpeg, false, {});
     }
     void pictureCases() {
         QFETCH(QString, cell);

@@ -103,6 +103,10 @@ QString cellProblem(const ColumnCheck& check, std::string_view cell, const Check
         if (cell.empty()) {
             return {};
         }
+        if (pictures.leavesGameFolder(cell)) {
+            return QStringLiteral("Picture: %1 leads out of the game folder, and the pages do not read it")
+                .arg(quoted(cell));
+        }
         if (pictureFormatFor(cellDisplayText(cell)) == PictureFormat::None) {
             return QStringLiteral("Picture: %1 is not a picture the pages show (.jpg, .jpeg, .bmp, .ico, .emf, .wmf)")
                 .arg(quoted(cell));
@@ -211,7 +215,9 @@ int checkTable(const CategoryDescription& category, const CategoryTable& table, 
 
     // Every cell of a checked column, in the order of the file's lines.
     const std::vector<std::vector<ColumnCheck>> checks = columnChecks(category, context);
-    PictureFinder pictures(context.gameDir, category.picture.folder);
+    // The folders are listed once for all the tables of a run, or for this table without a context's index.
+    const std::shared_ptr<GamePathIndex> paths = context.paths ? context.paths : std::make_shared<GamePathIndex>();
+    PictureFinder pictures(context.gameDir, category.picture.folder, *paths);
     LineWalker walker(bytes, cellsStart);
     std::string_view line;
     for (std::int64_t index = 0; index < std::min(lines, cellLines) && walker.next(line); ++index) {
