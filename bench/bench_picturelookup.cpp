@@ -74,9 +74,9 @@ void writeTables(const QString& folder) {
 }
 
 void writeGameFolder(const QString& gameDir) {
-    writeFile(QDir(gameDir).filePath(QStringLiteral("fishsim2.exe")), {});
     const QString pictures = QDir(gameDir).filePath(QStringLiteral("graphics/lures"));
     QDir().mkpath(pictures);
+    writeFile(QDir(gameDir).filePath(QStringLiteral("fishsim2.exe")), {});
     for (int i = 0; i < Pictures; ++i) {
         writeFile(QDir(pictures).filePath(QStringLiteral("picture%1.jpg").arg(i)), "x");
     }
