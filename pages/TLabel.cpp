@@ -53,7 +53,9 @@ QByteArray TLabel::keptOfCell(std::string_view cell) {
 }
 
 int TLabel::widestShown() const {
-    return window()->width();
+    // A label that is a window of its own has no other to stay within.
+    const QWidget* shownIn = window();
+    return shownIn == this ? QWIDGETSIZE_MAX : shownIn->width();
 }
 
 QByteArray TLabel::sourceBytes() const {

@@ -293,6 +293,16 @@ private slots:
         QCOMPARE(window->list(Category::Lures)->Cells().cell(0, 0).size(), std::size_t(cellBytes));
     }
 
+    // A label that is a window of its own still takes the width of its text.
+    void labelOnItsOwnTakesTheWidthOfItsText() {
+        TLabel label;
+        label.setText(QStringLiteral("a"));
+        label.ensurePolished();
+        const int narrow = label.width();
+        label.setText(QStringLiteral("a text many times as wide as the first"));
+        QVERIFY2(label.width() > 5 * narrow, qPrintable(QStringLiteral("%1 after %2").arg(label.width()).arg(narrow)));
+    }
+
     // Pictures are read afresh on every pick, also of the row already selected.
     void pictureReplacedOnDisk() {
         ProgramFixture fixture;
