@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "app/commands/CommandGuard.h"
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
 #include "app/commands/StandardStreams.h"
@@ -30,9 +31,9 @@ int runWithoutWindow(int argc, char** argv, const Command& command) {
         StandardStreams::writeOut("brenk-rudida " + std::string(BuildConfig::Version) + "\n");
         return 0;
     case CommandKind::Export:
-        return runExport(command, currentProgramDir(), output);
+        return runGuarded(output.err, [&] { return runExport(command, currentProgramDir(), output); });
     case CommandKind::Check:
-        return runCheck(command, currentProgramDir(), output);
+        return runGuarded(output.err, [&] { return runCheck(command, currentProgramDir(), output); });
     default:
         return 2;
     }

@@ -1,5 +1,6 @@
 // Feeds arbitrary cells to the integer and real-number rules, the cell text
-// decoding and the number formatting, which must be defined for any bytes.
+// decoding and the number formatting, which must be defined for any bytes; the
+// beginning of a cell's text, decoded alone, must be the beginning of the whole.
 #include "pages/rules/CellRules.h"
 #include "pages/rules/NumberFormat.h"
 #include "tables/CellText.h"
@@ -28,7 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CodePage codePage : {CodePage::Windows1250, CodePage::Windows1251, CodePage::Windows1252,
                                     CodePage::Windows1253, CodePage::Windows1254, CodePage::Windows1257}) {
         // No byte turns into more than one UTF-16 unit.
-        if (cellDisplayText(cell, codePage).size() > static_cast<qsizetype>(cell.size())) {
+        const QString whole = cellDisplayText(cell, codePage);
+        if (whole.size() > static_cast<qsizetype>(cell.size())) {
+            std::abort();
+        }
+        if (cellDisplayPrefix(cell, precision, codePage) != firstCharacters(whole, precision)) {
             std::abort();
         }
     }

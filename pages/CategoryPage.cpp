@@ -147,7 +147,8 @@ void CategoryPage::selectCell(QObject*, int, int ARow, bool&) {
 }
 
 void CategoryPage::fill(int row) {
-    const RecordText record(m_list->Cells(), row, systemDecimalSeparator());
+    m_filledRow = row;
+    const RecordText record(m_list->Cells(), row, systemDecimalSeparator(), MaxShownCharacters);
     m_title->setCellText(record.cell(0));
     if (const auto colour = record.titleColour(m_description.title)) {
         m_title->setFontColour(*colour);
@@ -190,8 +191,18 @@ void CategoryPage::showPicture(const RecordText& record) const {
         return;
     }
     m_picture->setVisible(true);
-    const QString joined =
-        GamePath::join(*m_context.GameDir, qtText(design.folder) + cellDisplayText(record.cell(design.column)));
+    // No path that long names a file, and a picture outside the game folder is never read.
+    const std::string_view cell = record.cell(design.column);
+    if (cell.size() > GamePath::LongestPath) {
+        m_picture->setVisible(false);
+        return;
+    }
+    const QString relative = qtText(design.folder) + cellDisplayText(cell);
+    if (GamePath::leavesFolder(relative)) {
+        m_picture->setVisible(false);
+        return;
+    }
+    const QString joined = GamePath::join(*m_context.GameDir, relative);
     const QString path = GamePath::resolve(joined);
     const PictureFormat format = pictureFormatFor(joined);
     const PictureCheck picture = checkPicture(path, format, m_picture->size());
@@ -207,7 +218,14 @@ void CategoryPage::showPicture(const RecordText& record) const {
 }
 
 void CategoryPage::followHookLink() const {
-    if (m_context.FollowHookLink && m_hookReference) {
-        m_context.FollowHookLink(m_hookReference->sourceBytes(), m_description.hookLink.pagesToHooks);
+    if (!m_context.FollowHookLink || !m_hookReference) {
+        return;
     }
+    // After a fill, the reference whole from the table: a label keeps no more of a cell than it shows.
+    QByteArray reference = m_hookReference->sourceBytes();
+    if (m_filledRow) {
+        const std::string_view cell = m_list->Cells().cell(m_description.hookLink.referenceColumn, *m_filledRow);
+        reference = QByteArray(cell.data(), qsizetype(cell.size()));
+    }
+    m_context.FollowHookLink(reference, m_description.hookLink.pagesToHooks);
 }

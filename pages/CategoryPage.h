@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class RecordText;
@@ -68,5 +69,6 @@ private:
     TLabel* m_hookReference = nullptr;
     std::vector<Field> m_fields;
     std::vector<int> m_rowsToFill;
+    std::optional<int> m_filledRow; // the row the fields show, once a fill came
     bool m_built = false;
 };

@@ -18,13 +18,14 @@ TLabel::TLabel(QWidget* parent)
 
 void TLabel::setText(const QString& text) {
     m_fromCell = false;
-    if (text == m_text) {
+    const QString kept = keptOfText(text);
+    if (kept == m_text) {
         return;
     }
     // Screen readers hear of the change only while one listens, so a page fill costs nothing more without one.
     const bool reported = QAccessible::isActive();
     const QString shownBefore = reported ? displayText() : QString();
-    m_text = text;
+    m_text = kept;
     m_rendered = QPixmap();
     adjustToText();
     update();
@@ -34,9 +35,27 @@ void TLabel::setText(const QString& text) {
 }
 
 void TLabel::setCellText(std::string_view cell) {
-    setText(cellDisplayText(cell));
-    m_source = QByteArray(cell.data(), qsizetype(cell.size()));
+    setText(cellDisplayPrefix(cell, MaxShownCharacters));
+    m_source = keptOfCell(cell);
     m_fromCell = true;
+}
+
+// However long a text, a label keeps, lays out and draws only what its window can show, and a
+// screen reader is read the same: the table holds the whole of it.
+QString TLabel::keptOfText(const QString& text) {
+    return firstCharacters(text, MaxShownCharacters);
+}
+
+QByteArray TLabel::keptOfCell(std::string_view cell) {
+    // Enough bytes for every character that is shown, at four bytes at most each.
+    const std::size_t kept = std::min(cell.size(), std::size_t(MaxShownCharacters) * 4);
+    return QByteArray(cell.data(), qsizetype(kept));
+}
+
+int TLabel::widestShown() const {
+    // A label that is a window of its own has no other to stay within.
+    const QWidget* shownIn = window();
+    return shownIn == this ? QWIDGETSIZE_MAX : shownIn->width();
 }
 
 QByteArray TLabel::sourceBytes() const {
@@ -92,6 +111,10 @@ int TLabel::textFlags() const {
 
 namespace {
 
+// The longest text that the labels share once laid out or drawn. Longer ones are rare and seldom
+// shown twice, and kept they would make the shared texts large.
+constexpr qsizetype LongestSharedText = 256;
+
 // A text as a label lays it out: in its font, with its flags.
 struct LaidOutText {
     QFont font;
@@ -108,6 +131,9 @@ size_t qHash(const LaidOutText& key, size_t seed = 0) {
 // placeholders, "100", units, the words of codes), and laying a text out is the costly part of
 // making and filling a page. Kept within bounds by starting afresh when it grows large.
 int textWidth(const QFont& font, int flags, const QString& text) {
+    if (text.size() > LongestSharedText) {
+        return QFontMetrics(font).size(flags, text).width();
+    }
     static QHash<LaidOutText, int> widths;
     LaidOutText key{font, flags, text};
     if (const auto known = widths.constFind(key); known != widths.cend()) {
@@ -153,7 +179,9 @@ void TLabel::adjustToText() {
 
 void TLabel::takeSizeOfText() {
     m_sizePending = false;
-    const QSize wanted = sizeHint();
+    // A label is no wider than its window, however long its text: nothing beyond is ever seen.
+    QSize wanted = sizeHint();
+    wanted.setWidth(std::min(wanted.width(), widestShown()));
     if (m_alignment & Qt::AlignRight) {
         const int right = geometry().right();
         setGeometry(right - wanted.width() + 1, y(), wanted.width(), wanted.height());
@@ -189,7 +217,8 @@ size_t qHash(const DrawnText& key, size_t seed = 0) {
 // a page's paint. A few hundred kilobytes at most: it starts afresh when it grows large.
 QPixmap drawnText(const DrawnText& key, const QString& text) {
     static QHash<DrawnText, QPixmap> drawn;
-    if (const auto known = drawn.constFind(key); known != drawn.cend()) {
+    const bool shared = text.size() <= LongestSharedText;
+    if (const auto known = drawn.constFind(key); shared && known != drawn.cend()) {
         return *known;
     }
     if (drawn.size() > 1000) {
@@ -203,7 +232,9 @@ QPixmap drawnText(const DrawnText& key, const QString& text) {
     painter.setPen(QColor::fromRgba(key.colour));
     painter.drawText(QRect(QPoint(0, 0), key.size), key.text.flags, text);
     painter.end();
-    drawn.insert(key, pixmap);
+    if (shared) {
+        drawn.insert(key, pixmap);
+    }
     return pixmap;
 }
 

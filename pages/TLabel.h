@@ -9,6 +9,8 @@
 // left edge (or its right edge when right-aligned), and by default treats an
 // ampersand as a mnemonic mark (hidden, the next character underlined, "&&"
 // shows one). Titles and creator values switch that off and show every character.
+// However long its text, it keeps, lays out and draws only the beginning that its window can
+// show (MaxShownCharacters), and grows no wider than its window.
 // Screen readers read it as static text: the text as drawn.
 class TLabel : public QWidget {
     Q_OBJECT
@@ -21,7 +23,8 @@ public:
     void setText(const QString& text);
     // Shows a table cell; the cell's bytes are kept for exact comparisons.
     void setCellText(std::string_view cell);
-    // The bytes of the cell last shown, or the text itself when no cell was shown.
+    // The bytes of the cell last shown (of a cell longer than a label shows, its first bytes), or
+    // the text itself when no cell was shown.
     QByteArray sourceBytes() const;
     // The text as drawn: mnemonic marks removed when they are on.
     QString displayText() const;
@@ -60,6 +63,10 @@ private:
     // are seen, and laying their texts out then would only delay the program's window.
     void adjustToText();
     void takeSizeOfText();
+    // What a label keeps of a long text or cell, and how wide it may grow.
+    static QString keptOfText(const QString& text);
+    static QByteArray keptOfCell(std::string_view cell);
+    int widestShown() const;
 
     QString m_text;
     QPixmap m_rendered; // the text as last drawn

@@ -1,5 +1,6 @@
 #include "tables/CellText.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -86,6 +87,43 @@ QString cellDisplayText(std::string_view cell, CodePage codePage) {
 
 QString cellDisplayText(std::string_view cell) {
     return cellDisplayText(cell, systemCodePage());
+}
+
+QString cellDisplayPrefix(std::string_view cell, qsizetype maxCharacters, CodePage codePage) {
+    const std::size_t limit = std::size_t(std::max<qsizetype>(maxCharacters, 0));
+    // No byte gives more than one UTF-16 unit, so a cell of no more bytes is kept whole.
+    if (cell.size() <= limit) {
+        return cellDisplayText(cell, codePage);
+    }
+    // Whether the cell is UTF-8 depends on all of it; the text kept only on its first bytes.
+    const std::size_t nonAscii = firstNonAscii(cell);
+    if (nonAscii >= limit) {
+        return QString::fromLatin1(cell.data(), static_cast<qsizetype>(limit));
+    }
+    if (isValidUtf8(cell.substr(nonAscii))) {
+        // A character takes at most four bytes: cut there, at the start of a character.
+        std::size_t end = std::min(cell.size(), limit * 4);
+        while (end < cell.size() && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        return firstCharacters(QString::fromUtf8(cell.data(), static_cast<qsizetype>(end)), maxCharacters);
+    }
+    return decodeEightBit(cell.substr(0, limit), codePageHighHalf(codePage));
+}
+
+QString cellDisplayPrefix(std::string_view cell, qsizetype maxCharacters) {
+    return cellDisplayPrefix(cell, maxCharacters, systemCodePage());
+}
+
+QString firstCharacters(const QString& text, qsizetype maxCharacters) {
+    if (text.size() <= maxCharacters) {
+        return text;
+    }
+    qsizetype end = std::max<qsizetype>(maxCharacters, 0);
+    if (end > 0 && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate()) {
+        --end;
+    }
+    return text.left(end);
 }
 
 CodePage systemCodePage() {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ constexpr std::size_t maxTokenBytes = 32;
     case EISDIR:
         throw AppError("File access denied");
     default:
-        throw AppError("I/O error " + std::to_string(error));
+        throw NumberedIoError("I/O error " + std::to_string(error), error);
     }
 }
 
@@ -334,7 +335,12 @@ std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table
 }
 
 void LoadCategoryTable(const std::string& fileName, int columnCount, CategoryTable& table, std::int32_t& count) {
-    count = parseTable(readWholeFile(fileName), columnCount, table);
+    try {
+        count = parseTable(readWholeFile(fileName), columnCount, table);
+    } catch (const std::bad_alloc&) {
+        // A file that the memory cannot hold cannot be read, as the system would say it.
+        raiseSystemError(ENOMEM);
+    }
 }
 
 } // namespace TableLoader

@@ -14,6 +14,10 @@ class TestCellText : public QObject {
 private slots:
     void decode_data();
     void decode();
+    void prefix_data();
+    void prefix();
+    void firstCharacters_data();
+    void firstCharacters();
     void codePageForLocale_data();
     void codePageForLocale();
 };
@@ -62,6 +66,48 @@ void TestCellText::decode() {
     QFETCH(CodePage, codePage);
     QFETCH(QString, expected);
     QCOMPARE(cellDisplayText(view(cell), codePage), expected);
+}
+
+void TestCellText::prefix_data() {
+    decode_data();
+    const auto cp1251 = CodePage::Windows1251;
+    // Whether a cell is UTF-8 is decided by the whole of it, past the prefix too.
+    QTest::newRow("utf8 prefix of a cell that is not utf8")
+        << QByteArray("\xd0\x9f\xd0\xb8 \xff") << cp1251 << QString::fromUtf8("РџРё я");
+    QTest::newRow("long utf8") << QByteArray("Привет, мир") << cp1251 << QString::fromUtf8("Привет, мир");
+    QTest::newRow("four-byte characters in a row")
+        << QByteArray("\xf0\x9f\x90\x9f\xf0\x9f\x8e\xa3") << cp1251 << QString::fromUtf8("🐟🎣");
+}
+
+// The beginning of a cell's text, decoded alone, is the beginning of the whole text.
+void TestCellText::prefix() {
+    QFETCH(QByteArray, cell);
+    QFETCH(CodePage, codePage);
+    QFETCH(QString, expected);
+    for (qsizetype length = 0; length <= expected.size() + 1; ++length) {
+        QCOMPARE(cellDisplayPrefix(view(cell), length, codePage), ::firstCharacters(expected, length));
+    }
+}
+
+void TestCellText::firstCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QString>("expected");
+
+    const QString fishing = QString::fromUtf8("ab🎣cd");
+    QTest::newRow("shorter text whole") << QStringLiteral("abc") << qsizetype(5) << QStringLiteral("abc");
+    QTest::newRow("cut") << QStringLiteral("abcdef") << qsizetype(3) << QStringLiteral("abc");
+    QTest::newRow("nothing") << QStringLiteral("abc") << qsizetype(0) << QString();
+    QTest::newRow("before a pair") << fishing << qsizetype(2) << QStringLiteral("ab");
+    QTest::newRow("pair not cut") << fishing << qsizetype(3) << QStringLiteral("ab");
+    QTest::newRow("after a pair") << fishing << qsizetype(4) << QString::fromUtf8("ab🎣");
+}
+
+void TestCellText::firstCharacters() {
+    QFETCH(QString, text);
+    QFETCH(qsizetype, length);
+    QFETCH(QString, expected);
+    QCOMPARE(::firstCharacters(text, length), expected);
 }
 
 void TestCellText::codePageForLocale_data() {

@@ -1,8 +1,11 @@
 // The command line: its arguments, the check's problems with their lines, and the exit
 // statuses of the program started as a user starts it.
+#include "app/commands/CommandGuard.h"
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
+#include "app/commands/TableCheck.h"
 #include "pages/categories/Categories.h"
+#include "tables/TableLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <new>
+#include <stdexcept>
+#include <sys/resource.h>
 
 namespace {
 
@@ -20,12 +26,14 @@ using Records = QList<QStringList>;
 // A folder of tables and a game folder for one test.
 class Tables {
 public:
-    Tables() {
-        QDir(m_root.path()).mkpath(QStringLiteral("tables"));
+    explicit Tables(const QString& tablesFolder = QStringLiteral("tables"))
+        : m_tablesFolder(tablesFolder) {
+        QDir(m_root.path()).mkpath(m_tablesFolder);
         QDir(m_root.path()).mkpath(QStringLiteral("game"));
     }
 
-    QString dir() const { return m_root.filePath(QStringLiteral("tables")); }
+    QString root() const { return m_root.path(); }
+    QString dir() const { return m_root.filePath(m_tablesFolder); }
     QString gameDir() const { return m_root.filePath(QStringLiteral("game")); }
 
     void writeFile(const QString& name, const QByteArray& bytes) const {
@@ -64,6 +72,7 @@ public:
 
 private:
     QTemporaryDir m_root;
+    QString m_tablesFolder;
 };
 
 // A record of `category` with the given cells and every other cell empty.
@@ -105,6 +114,87 @@ QStringList problemsOf(const Run& run, const Tables& tables) {
     return out.split(u'\n', Qt::SkipEmptyParts);
 }
 
+// The sanitizers reserve far more address space than any limit a test could set.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UnderSanitizer = true;
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+
+struct ProgramRun {
+    bool finished = false;
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Starts the program as a user does, in `workingDir`, with no display and the environment
+// changed by `environment`; with an address-space limit of `addressSpace` bytes when it is not 0.
+// Ends it after `seconds`: only a hang takes that long.
+ProgramRun startProgram(const QStringList& arguments, const QString& workingDir,
+                        const QMap<QString, QString>& environment = {}, rlim_t addressSpace = 0, int seconds = 40) {
+    QProcess program;
+    program.setWorkingDirectory(workingDir);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.remove(QStringLiteral("DISPLAY"));
+    variables.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (auto variable = environment.cbegin(); variable != environment.cend(); ++variable) {
+        variables.insert(variable.key(), variable.value());
+    }
+    program.setProcessEnvironment(variables);
+    if (addressSpace > 0) {
+        program.setChildProcessModifier([addressSpace] {
+            const rlimit limit{addressSpace, addressSpace};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
+    program.start(QStringLiteral(BRENK_PROGRAM), arguments);
+    ProgramRun run;
+    run.finished = program.waitForFinished(seconds * 1000);
+    if (!run.finished) {
+        program.kill();
+        program.waitForFinished();
+    }
+    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.err = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+// A lure that names the hook "fs2", with `cells` besides.
+QStringList lureRecord(QMap<int, QString> cells) {
+    cells.insert(0, cells.value(0, QStringLiteral("Lure")));
+    cells.insert(1, cells.value(1, QStringLiteral("1")));
+    cells.insert(5, cells.value(5, QStringLiteral("fs2")));
+    return record(Category::Lures, cells);
+}
+
+// A file of `bytes` that holds no data: the file system keeps its hole for nothing.
+void writeSparseFile(const QString& path, const QByteArray& start, qint64 bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(start), start.size());
+    QVERIFY(file.resize(bytes));
+}
+
+// Whether `text` holds a character that a terminal acts on: a C0 control other than the line
+// end, DEL, a C1 control, or a bidirectional embedding, override or isolate.
+bool holdsTerminalControls(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n') || (u >= 0x7F && u <= 0x9F) || (u >= 0x202A && u <= 0x202E) ||
+            (u >= 0x2066 && u <= 0x2069)) {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(CommandKind)
@@ -505,6 +595,252 @@ private slots:
             QCOMPARE(shownErr, err);
         }
         QCOMPARE(shell.exitCode(), status);
+    }
+
+    // A table that declares two billion records in 15 bytes: every pass over it stops where its
+    // lines end, and the hooks it declares past them keep their empty REF codes.
+    void declaredCountBeyondTheFile() {
+        Tables tables;
+        tables.writeEmpty();
+        tables.writeFile(QStringLiteral("hooks.st3"), "2147483647\r\nH\r\n");
+        tables.write(Category::Lures, {lureRecord({{5, ""}}), lureRecord({})});
+        const ProgramRun checked = startProgram({"check", "--tables", "tables", "--game", "game"}, tables.root());
+        QVERIFY2(checked.finished, "check of two billion declared hooks did not end");
+        QCOMPARE(checked.out.split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{"tables/lures.st3:13: Hook (Ref): \"fs2\" is the REF code of no hook",
+                              "tables/hooks.st3:1: declares 2147483647 records of 15 columns (32212254705 cell "
+                              "lines), but the file ends after 1 cell line: no whole number of records (15 columns "
+                              "each)"}));
+        QCOMPARE(checked.status, 1);
+
+        const ProgramRun exported = startProgram({"export", "hooks", "--tables", "tables"}, tables.root());
+        QVERIFY2(exported.finished, "export of two billion declared hooks did not end");
+        QCOMPARE(exported.status, 0);
+        QCOMPARE(exported.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 2);
+    }
+
+    // Ten thousand picture names, none in a folder of five thousand pictures: each folder is
+    // listed once, not once for each name.
+    void manyMissingPicturesAmongMany() {
+        Tables tables;
+        tables.writeEmpty();
+        tables.write(Category::Hooks,
+                     {record(Category::Hooks, {{0, "Hook"}, {1, "fs2"}, {3, "1"}, {4, "0"}, {6, "1"}})});
+        const QString pictures = QDir(tables.gameDir()).filePath(QStringLiteral("graphics/lures"));
+        QVERIFY(QDir().mkpath(pictures));
+        for (int i = 0; i < 5000; ++i) {
+            QFile picture(QDir(pictures).filePath(QStringLiteral("pic%1.jpg").arg(i, 4, 10, QLatin1Char('0'))));
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+        }
+        Records lures;
+        for (int i = 0; i < 10000; ++i) {
+            const QString picture = i == 0 ? QStringLiteral("PIC0042.JPG") : QStringLiteral("miss%1.jpg").arg(i);
+            lures << lureRecord({{0, QStringLiteral("Lure %1").arg(i)}, {52, picture}});
+        }
+        tables.write(Category::Lures, lures);
+
+        const ProgramRun exported =
+            startProgram({"export", "lures", "--tables", "tables", "--game", "game"}, tables.root());
+        QVERIFY2(exported.finished, "export of ten thousand missing pictures did not end");
+        QCOMPARE(exported.status, 0);
+        const QStringList rows = exported.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 10001);
+        QVERIFY2(rows[1].endsWith(QStringLiteral(",game/graphics/lures/pic0042.jpg")), qPrintable(rows[1]));
+        QVERIFY2(rows[2].endsWith(u','), qPrintable(rows[2]));
+        QVERIFY2(rows[10000].endsWith(u','), qPrintable(rows[10000]));
+
+        const ProgramRun checked = startProgram({"check", "--tables", "tables", "--game", "game"}, tables.root());
+        QVERIFY2(checked.finished, "check of ten thousand missing pictures did not end");
+        QCOMPARE(checked.status, 1);
+        const QStringList problems = checked.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(problems.size(), 9999);
+        QCOMPARE(problems.first(), "tables/lures.st3:" + QString::number(1 + 52 * 10000 + 2) +
+                                       ": Picture: \"miss1.jpg\" is not in the game folder");
+        QCOMPARE(problems.last(), "tables/lures.st3:" + QString::number(1 + 53 * 10000) +
+                                      ": Picture: \"miss9999.jpg\" is not in the game folder");
+    }
+
+    // Terminal controls in a cell and in the tables folder's name: the text output shows them as
+    // escapes, so that a table cannot clear the screen or set the title; JSON keeps them as they are.
+    void terminalControlsInCheckText() {
+        const QString folder = QStringLiteral("tables\x1b]0;folder\x07");
+        Tables tables(folder);
+        tables.writeEmpty();
+        const QString cell = QStringLiteral("\x1b[2J\x1b]0;pwned\x07\x0b") + QChar(0) + QChar(0x7F) + QChar(0x9B) +
+                             QChar(0x202E) + QChar(0x2066) + QStringLiteral("\tend");
+        tables.write(Category::Rods, {record(Category::Rods, {{0, "Rod"}, {1, cell}, {12, "0"}})});
+
+        const Run text = check(tables);
+        QCOMPARE(text.status, 1);
+        QVERIFY2(!holdsTerminalControls(text.out), qPrintable(text.out));
+        const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(QFileInfo(tables.dir()).path() +
+                                     QStringLiteral("/tables\\x1b]0;folder\\x07/rods.st3:3: Rod type: code "
+                                                    "\"\\x1b[2J\\x1b]0;pwned\\x07\\x0b\\x00\\x7f\\u009b\\u202e"
+                                                    "\\u2066\\x09end\" is not listed")),
+                 qPrintable(lines[0]));
+
+        const Run json = check(tables, true, OutputFormat::Json);
+        const QJsonArray problems = QJsonDocument::fromJson(json.out.toUtf8()).array();
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems[0].toObject()["file"].toString(), QDir(tables.dir()).filePath(QStringLiteral("rods.st3")));
+        QVERIFY(
+            problems[0].toObject()["message"].toString().startsWith("Rod type: code \"" + cell + "\" is not listed"));
+    }
+
+    // A settings file of 8 GB, with the address space held to 4 GB: it is no settings file, and
+    // the commands go on without it.
+    void oversizedSettingsFile() {
+        Tables tables;
+        tables.writeEmpty();
+        tables.write(Category::Rods, {record(Category::Rods, {{0, "Rod"}, {1, "1"}, {12, "0"}})});
+        const QString config = QDir(tables.root()).filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/brenk-rudida")));
+        writeSparseFile(config + QStringLiteral("/brenk-rudida/fsinfo.ini"),
+                        "[app]\r\nfs2path=" + tables.gameDir().toUtf8() + "\r\n", qint64(8) << 30);
+        QFile game(QDir(tables.gameDir()).filePath(QStringLiteral("fishsim2.exe")));
+        QVERIFY(game.open(QIODevice::WriteOnly));
+        const QMap<QString, QString> environment{{"XDG_CONFIG_HOME", config}, {"HOME", tables.root()}};
+        const rlim_t addressSpace = UnderSanitizer ? 0 : rlim_t(4) << 30;
+
+        const ProgramRun checked =
+            startProgram({"check", "--tables", "tables"}, tables.root(), environment, addressSpace);
+        QVERIFY(checked.finished);
+        QCOMPARE(checked.out, QString());
+        QVERIFY2(checked.err.contains(QStringLiteral("pictures not checked")), qPrintable(checked.err));
+        QCOMPARE(checked.status, 0);
+
+        const ProgramRun exported =
+            startProgram({"export", "rods", "--tables", "tables"}, tables.root(), environment, addressSpace);
+        QVERIFY(exported.finished);
+        QVERIFY2(exported.out.startsWith(QStringLiteral("Name,")), qPrintable(exported.err));
+        QCOMPARE(exported.status, 0);
+    }
+
+    // Picture cells whose ".." parts climb out of the game folder name no picture: export leaves
+    // the cell empty and check reports it; ".." that stays inside is followed.
+    void picturesOutsideTheGameFolder() {
+        Tables tables;
+        tables.writeEmpty();
+        tables.write(Category::Hooks,
+                     {record(Category::Hooks, {{0, "Hook"}, {1, "fs2"}, {3, "1"}, {4, "0"}, {6, "1"}})});
+        tables.writeGameFile(QStringLiteral("graphics/flies/fly.jpg"));
+        tables.writeGameFile(QStringLiteral("graphics/lures/lure.jpg"));
+        QVERIFY(QDir(tables.root()).mkpath(QStringLiteral("secret")));
+        QFile secret(QDir(tables.root()).filePath(QStringLiteral("secret/private.jpg")));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        tables.write(Category::Lures,
+                     {lureRecord({{52, "..\\..\\..\\secret\\private.jpg"}}), lureRecord({{52, "..\\flies\\fly.jpg"}}),
+                      lureRecord({{52, "../../../game/graphics/flies/fly.jpg"}})});
+
+        Command command;
+        command.kind = CommandKind::Export;
+        command.category = &describe(Category::Lures);
+        command.format = OutputFormat::Csv;
+        command.tablesDir = tables.dir();
+        command.gameDir = tables.gameDir();
+        std::string out;
+        QCOMPARE(runExport(command, QDir(tables.dir()).filePath(QStringLiteral("no-program/")),
+                           {[&](std::string_view text) { out += text; }, [](std::string_view) {}}),
+                 0);
+        const QStringList rows = QString::fromStdString(out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 4);
+        QVERIFY2(rows[1].endsWith(u','), qPrintable(rows[1]));
+        QVERIFY2(rows[2].endsWith(QStringLiteral("/game/graphics/lures/../flies/fly.jpg")), qPrintable(rows[2]));
+        QVERIFY2(rows[3].endsWith(u','), qPrintable(rows[3]));
+
+        const Run run = check(tables);
+        QCOMPARE(problemsOf(run, tables),
+                 (QStringList{"lures.st3:158: Picture: \"..\\..\\..\\secret\\private.jpg\" leads out of the game "
+                              "folder, and the pages do not read it",
+                              "lures.st3:160: Picture: \"../../../game/graphics/flies/fly.jpg\" leads out of the "
+                              "game folder, and the pages do not read it"}));
+        QCOMPARE(run.status, 1);
+    }
+
+    // More than 2^31 lines before a problem: its line number is counted in 64 bits.
+    void lineNumbersPastTwoToThe31() {
+        constexpr std::size_t emptyLines = std::size_t(1) << 31;
+        const std::string cells = "1\r\nRod\r\n8\r\n";
+        std::string bytes;
+        bytes.reserve(emptyLines + cells.size());
+        bytes.append(emptyLines, '\n');
+        bytes += cells;
+        CategoryTable table;
+        const CategoryDescription& rods = describe(Category::Rods);
+        const std::int32_t count = TableLoader::parseTable(std::move(bytes), rods.columns, table);
+        QStringList lines;
+        checkTable(rods, table, count, QStringLiteral("rods.st3"), {},
+                   [&](const Problem& problem) { lines << QString::number(problem.line); });
+        QCOMPARE(lines, (QStringList{"2147483649", "2147483651"}));
+    }
+
+    // A table that cannot be read: check says in words what the window's number means.
+    void unreadableTablesSaidInWords_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("symlink loop") << "loop"
+                                      << "hooks.st3: I/O error 40. A loop of symbolic links: the name leads to no "
+                                         "file.";
+        QTest::newRow("5 GB sparse file") << "5 GB"
+                                          << "hooks.st3: I/O error 27. The file is too large: a table file holds at "
+                                             "most 4 GiB.";
+    }
+    void unreadableTablesSaidInWords() {
+        QFETCH(QString, setup);
+        QFETCH(QString, problem);
+        Tables tables;
+        tables.writeEmpty();
+        const QString hooks = QDir(tables.dir()).filePath(QStringLiteral("hooks.st3"));
+        QVERIFY(QFile::remove(hooks));
+        if (setup == u"loop") {
+            QVERIFY(QFile::link(QStringLiteral("hooks.st3"), hooks));
+        } else {
+            writeSparseFile(hooks, "1\r\n", qint64(5) << 30);
+        }
+        const Run run = check(tables);
+        QCOMPARE(problemsOf(run, tables), QStringList{problem});
+        QCOMPARE(run.status, 1);
+    }
+
+    // What a terminal would act on is written as an escape; everything else as it is.
+    void terminalText_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("plain text and backslashes kept")
+            << QByteArray("..\\lures\\a b.jpg") << QByteArray("..\\lures\\a b.jpg");
+        QTest::newRow("letters beyond ASCII kept") << QByteArray("Блесна 🎣") << QByteArray("Блесна 🎣");
+        QTest::newRow("escape sequences") << QByteArray("\x1b[2J\x1b]0;t\x07") << QByteArray("\\x1b[2J\\x1b]0;t\\x07");
+        QTest::newRow("NUL, tab, line ends, DEL")
+            << QByteArray("a\0b\tc\r\nd\x7f", 9) << QByteArray("a\\x00b\\x09c\\x0d\\x0ad\\x7f");
+        QTest::newRow("C1 controls") << QByteArray("\xc2\x80\xc2\x9b\xc2\x9f\xc2\xa0")
+                                     << QByteArray("\\u0080\\u009b\\u009f\xc2\xa0");
+        QTest::newRow("bidirectional controls")
+            << QByteArray("\xe2\x80\xaa\xe2\x80\xae\xe2\x81\xa6\xe2\x81\xa9\xe2\x80\x8f")
+            << QByteArray("\\u202a\\u202e\\u2066\\u2069\xe2\x80\x8f");
+        QTest::newRow("bytes that are no UTF-8")
+            << QByteArray("\x9b\xff\xe2\x80") << QByteArray("\\x9b\\xff\\xe2\\x80");
+    }
+    void terminalText() {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, shown);
+        std::string out = "kept:";
+        appendTerminalText(out, std::string_view(value.constData(), std::size_t(value.size())));
+        QCOMPARE(QByteArray::fromStdString(out), "kept:" + shown);
+    }
+
+    // Whatever a command throws ends it with a message and the status 2.
+    void failuresEndCommandsWithStatus2() {
+        std::string err;
+        const TextSink sink = [&](std::string_view text) { err += text; };
+        QCOMPARE(runGuarded(sink, [] { return 1; }), 1);
+        QCOMPARE(err, std::string());
+        QCOMPARE(runGuarded(sink, []() -> int { throw std::bad_alloc(); }), 2);
+        QCOMPARE(QString::fromStdString(err), QStringLiteral("brenk-rudida: out of memory\n"));
+        err.clear();
+        QCOMPARE(runGuarded(sink, []() -> int { throw std::runtime_error("table \x1b[2J gone"); }), 2);
+        QCOMPARE(QString::fromStdString(err), QStringLiteral("brenk-rudida: table \\x1b[2J gone\n"));
     }
 
     void folderBecomesTheWorkingFolder() {

@@ -9,6 +9,7 @@
 #include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
 #include "pages/rules/BaitSizes.h"
+#include "tables/CellText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -224,6 +225,26 @@ private slots:
         QCOMPARE(json.size(), 1);
         QCOMPARE(json[0].toObject()["Type"].toString(), QString());
         QCOMPARE(json[0].toObject()["Picture"].toString(), QString());
+    }
+
+    // A name longer than any label shows: the page shows its beginning, the export all of it.
+    void longCellExportsWhole() {
+        const CategoryDescription& rods = describe(Category::Rods);
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        QString name;
+        while (name.size() < 100000) {
+            name += QStringLiteral("Long name ");
+        }
+        QStringList rod(rods.columns);
+        rod[0] = name;
+        fixture.writeRecords(QStringLiteral("rods.st3"), rods.columns, {rod});
+        auto window = fixture.createMainWindow();
+        pick(window.get(), qtText(rods.list.name), 0);
+        QCOMPARE(shownText(window.get(), "Label539"), name.left(MaxShownCharacters));
+        const QJsonArray json = QJsonDocument::fromJson(exported(fixture, rods, OutputFormat::Json).toUtf8()).array();
+        QCOMPARE(json.size(), 1);
+        QCOMPARE(json[0].toObject()["Name"].toString(), name);
     }
 
     void noRecordsGiveTheHeaderAlone() {

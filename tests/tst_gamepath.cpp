@@ -1,5 +1,6 @@
 // Paths inside the game folder: joining Windows-style texts and finding names in any letter case.
 #include "app/core/GamePath.h"
+#include "app/core/GamePathIndex.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,11 @@ private slots:
     void joinsAsText();
     void resolvesIgnoringCase_data();
     void resolvesIgnoringCase();
+    void indexResolvesAlike_data();
+    void indexResolvesAlike();
+    void indexListsEachFolderOnce();
+    void leavesFolder_data();
+    void leavesFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -33,6 +39,9 @@ void TestGamePath::initTestCase() {
         QFile file(m_dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    // A name that is listed but leads to nothing.
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")),
+                        m_dir.filePath(QStringLiteral("Graphics/Lures/gone.jpg"))));
 }
 
 void TestGamePath::joinsAsText_data() {
@@ -87,6 +96,10 @@ void TestGamePath::resolvesIgnoringCase_data() {
                                                      << "dir/f.txt" << false;
     QTest::newRow("relative_path") << "graphics/lures/SPOON.jpg"
                                    << "Graphics/Lures/Spoon.JPG" << true;
+    QTest::newRow("dot_dot_kept_and_passed_through") << "graphics/LURES/../lures/SPOON.jpg"
+                                                     << "Graphics/Lures/../Lures/Spoon.JPG" << false;
+    QTest::newRow("dangling_symlink_is_no_match") << "graphics/lures/GONE.jpg"
+                                                  << "graphics/lures/GONE.jpg" << false;
 }
 
 void TestGamePath::resolvesIgnoringCase() {
@@ -103,6 +116,66 @@ void TestGamePath::resolvesIgnoringCase() {
     const QString resolved = GamePath::resolve(prefix + path);
     QDir::setCurrent(saved);
     QCOMPARE(resolved, prefix + expected);
+}
+
+// The commands' index of listed folders finds what a look-up on the disk finds, path for path.
+void TestGamePath::indexResolvesAlike_data() {
+    resolvesIgnoringCase_data();
+}
+
+void TestGamePath::indexResolvesAlike() {
+    QFETCH(QString, path);
+    QFETCH(bool, relative);
+
+    const QString saved = QDir::currentPath();
+    QString prefix = m_dir.path() + '/';
+    if (relative) {
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        prefix.clear();
+    }
+    GamePathIndex index;
+    const QString indexed = index.resolve(prefix + path);
+    const QString again = index.resolve(prefix + path);
+    const QString onDisk = GamePath::resolve(prefix + path);
+    QDir::setCurrent(saved);
+    QCOMPARE(indexed, onDisk);
+    QCOMPARE(again, onDisk);
+}
+
+// A folder is listed when first looked in: names looked up later come from that listing.
+void TestGamePath::indexListsEachFolderOnce() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
+    GamePathIndex index;
+    const QString missing = dir.filePath(QStringLiteral("pictures/LATE.jpg"));
+    QCOMPARE(index.resolve(missing), missing);
+    QFile late(dir.filePath(QStringLiteral("pictures/late.jpg")));
+    QVERIFY(late.open(QIODevice::WriteOnly));
+    QCOMPARE(index.resolve(missing), missing);
+    QCOMPARE(GamePathIndex().resolve(missing), dir.filePath(QStringLiteral("pictures/late.jpg")));
+}
+
+void TestGamePath::leavesFolder_data() {
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("leaves");
+
+    QTest::newRow("plain_name") << "\\graphics\\lures\\a.jpg" << false;
+    QTest::newRow("dot_dot_within") << "\\graphics\\lures\\..\\flies\\a.jpg" << false;
+    QTest::newRow("up_to_the_folder_itself") << "\\graphics\\lures\\..\\..\\a.jpg" << false;
+    QTest::newRow("one_above") << "\\graphics\\lures\\..\\..\\..\\secret\\a.jpg" << true;
+    QTest::newRow("out_and_back_in_by_name") << "\\graphics\\lures\\..\\..\\..\\Fishsim2\\a.jpg" << true;
+    QTest::newRow("forward_slashes") << "/graphics/lures/../../../a.jpg" << true;
+    QTest::newRow("mixed_separators") << "\\graphics\\lures/..\\../..\\a.jpg" << true;
+    QTest::newRow("dots_and_empty_parts_climb_nothing") << "\\graphics\\lures\\.\\\\..\\.\\..\\a.jpg" << false;
+    QTest::newRow("three_dots_are_a_name") << "\\graphics\\lures\\...\\..\\..\\..\\a.jpg" << false;
+    QTest::newRow("ends_above") << "\\graphics\\lures\\..\\..\\.." << true;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestGamePath::leavesFolder() {
+    QFETCH(QString, relative);
+    QFETCH(bool, leaves);
+    QCOMPARE(GamePath::leavesFolder(relative), leaves);
 }
 
 QTEST_APPLESS_MAIN(TestGamePath)

@@ -104,6 +104,8 @@ private slots:
     void writeKeepsModeOwnerAndGroup_data();
     void writeKeepsModeOwnerAndGroup();
     void writeThroughSymlinkReplacesItsTarget();
+    void oversizedFileIsNoSettingsFile_data();
+    void oversizedFileIsNoSettingsFile();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -332,6 +334,45 @@ void TestIniFile::writeThroughSymlinkReplacesItsTarget() {
     IniFile(path("fsinfo.ini")).writeString("app", "fs2path", "/new");
     QCOMPARE(QFileInfo(path("fsinfo.ini")).symLinkTarget(), target);
     QCOMPARE(readAll(target), QByteArray("[app]\nfs2path=/new\n"));
+}
+
+// A file larger than a settings file can sensibly be is none: it is not read, and writing to it
+// fails as for a file that cannot be written, leaving it as it was; as a starting file it starts nothing.
+void TestIniFile::oversizedFileIsNoSettingsFile_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("isSettingsFile");
+    QTest::newRow("exactly 1 MiB") << (qint64(1) << 20) << true;
+    QTest::newRow("a byte more") << (qint64(1) << 20) + 1 << false;
+    QTest::newRow("8 GiB, sparse") << (qint64(8) << 30) << false;
+}
+
+void TestIniFile::oversizedFileIsNoSettingsFile() {
+    QFETCH(qint64, size);
+    QFETCH(bool, isSettingsFile);
+    const QString file = path(QStringLiteral("fsinfo.ini"));
+    const QByteArray start = "[app]\r\nfs2path=/g\r\n; the rest is padding\r\n";
+    writeAll(file, start);
+    QVERIFY(QFile::resize(file, size));
+    const IniFile ini(file);
+    QCOMPARE(ini.read(QStringLiteral("app"), QStringLiteral("fs2path")),
+             isSettingsFile ? std::optional<QString>(QStringLiteral("/g")) : std::nullopt);
+    QCOMPARE(IniFile(path(QStringLiteral("user.ini")), file).read(QStringLiteral("app"), QStringLiteral("fs2path")),
+             isSettingsFile ? std::optional<QString>(QStringLiteral("/g")) : std::nullopt);
+    if (isSettingsFile) {
+        ini.writeString(QStringLiteral("app"), QStringLiteral("fs2path"), QStringLiteral("/h"));
+        QCOMPARE(ini.readString(QStringLiteral("app"), QStringLiteral("fs2path"), QString()), QStringLiteral("/h"));
+        return;
+    }
+    try {
+        ini.writeString(QStringLiteral("app"), QStringLiteral("fs2path"), QStringLiteral("/h"));
+        QFAIL("no error raised");
+    } catch (const AppError& error) {
+        QCOMPARE(QString::fromStdString(error.what()), "Unable to write to " + file);
+    }
+    QCOMPARE(QFileInfo(file).size(), size);
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.read(start.size()), start);
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

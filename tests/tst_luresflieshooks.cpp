@@ -482,6 +482,11 @@ private slots:
         QTest::newRow("emptyFliesTableFindsNoFs2") << Category::Flies << QStringList{"A", "FS2"} << QString() << -1;
         QTest::newRow("hookAlreadySelected") << Category::Lures << QStringList{"TR-4", "X"} << "TR-4" << 0;
         QTest::newRow("emptyHooksTableEmptyReference") << Category::Flies << QStringList{} << "" << 0;
+        // References longer than a label shows are looked up whole.
+        const QString longReference(5000, u'R');
+        QTest::newRow("longReference") << Category::Lures << QStringList{"A", longReference} << longReference << 1;
+        QTest::newRow("longReferenceDiffersPastWhatIsShown")
+            << Category::Flies << QStringList{"A", longReference + u'b'} << longReference + u'a' << -1;
     }
     void hookLink() {
         QFETCH(Category, category);

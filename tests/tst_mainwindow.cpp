@@ -258,6 +258,28 @@ private slots:
         }
     }
 
+    // A settings file too large to be one is neither read nor replaced: the game is looked for as
+    // if no folder were stored, and storing the chosen one fails as for a file that cannot be written.
+    void oversizedSettingsFileIsNoSettingsFile_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("a byte over 1 MiB") << (qint64(1) << 20) + 1;
+        QTest::newRow("8 GB, sparse") << (qint64(8) << 30);
+    }
+    void oversizedSettingsFileIsNoSettingsFile() {
+        QFETCH(qint64, size);
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        fixture.installGame();
+        const QString iniFile = QDir::toNativeSeparators(fixture.programDir() + QStringLiteral("/fsinfo.ini"));
+        QVERIFY(QFile::resize(iniFile, size));
+        fixture.fakes.folderChooser.answer = fixture.gameDir();
+        auto window = fixture.createMainWindow();
+        QCOMPARE(fixture.fakes.folderChooser.instructions, QStringList{QStringLiteral("Choose FS2 Folder")});
+        QCOMPARE(fixture.fakes.messageBox.messages,
+                 QStringList{QStringLiteral("Unable to write to ") + iniFile + u'.'});
+        QCOMPARE(QFileInfo(iniFile).size(), size);
+    }
+
     void cancelledChooserStillLoadsTables() {
         ProgramFixture fixture;
         fixture.writeEmptyTables();

@@ -4,8 +4,12 @@
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
 #include "pages/TShape.h"
+#include "tables/CellText.h"
 
+#include <QAccessible>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTabWidget>
 #include <QTest>
@@ -35,6 +39,38 @@ QStringList lineRecord(const QString& name, const QString& picture, const QStrin
     return record;
 }
 
+// The sanitizers keep freed memory aside for a while, so their peaks say nothing of the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UnderSanitizer = true;
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+#else
+constexpr bool UnderSanitizer = false;
+#endif
+
+// A figure of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in bytes.
+qint64 memoryFigure(const char* name) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name)) {
+            return line.mid(qsizetype(std::strlen(name)) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
+    return -1;
+}
+
+// Starts the peak of resident memory afresh from what the process holds now.
+bool resetMemoryPeak() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
 } // namespace
 
 class TestPageRules : public QObject {
@@ -167,6 +203,9 @@ private slots:
         row("backslash is a separator", "sub\\a.jpg", "sub/a.jpg", jpeg, true, blue);
         row("folder case differs", "SUB\\a.jpg", "sub/a.jpg", jpeg, true, blue);
         row("missing file", "b.jpg", "a.jpg", jpeg, false, {});
+        row("dot-dot within the game folder", "..\\lines\\a.jpg", "a.jpg", jpeg, true, blue);
+        row("climbs out of the game folder", "..\\..\\..\\a.jpg", "../../../a.jpg", jpeg, false, {});
+        row("climbs out and back in", "..\\..\\..\\game\\graphics\\lines\\a.jpg", "a.jpg", jpeg, false, {});
     }
     void pictureCases() {
         QFETCH(QString, cell);
@@ -198,6 +237,70 @@ private slots:
                          qPrintable(pictureColour(box).name()));
             }
         }
+    }
+
+    // A record of 4 MB cells: every label lays out and draws what the window can show, no wider
+    // than the window, and a screen reader is given the same; the table keeps every byte.
+    void longCellsCostWhatTheWindowShows() {
+        constexpr qsizetype cellBytes = qsizetype(4) << 20;
+        const int columns = describe(Category::Lures).columns;
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        fixture.installGame();
+        {
+            // The fonts, the pages and their controls made once, before what is measured.
+            auto warmUp = fixture.createMainWindow();
+            pick(warmUp.get(), "StringGrid1", 0);
+        }
+        QByteArray longCell;
+        longCell.reserve(cellBytes);
+        while (longCell.size() < cellBytes) {
+            longCell += "Long text ";
+        }
+        longCell.truncate(cellBytes);
+        {
+            QFile table(QDir(fixture.tablesDir()).filePath(QStringLiteral("lures.st3")));
+            QVERIFY(table.open(QIODevice::WriteOnly));
+            table.write("2\r\n");
+            for (int column = 0; column < columns; ++column) {
+                table.write(longCell + "\r\nshort\r\n");
+            }
+        }
+        const qint64 tableSize = QFileInfo(QDir(fixture.tablesDir()).filePath(QStringLiteral("lures.st3"))).size();
+
+        QVERIFY(resetMemoryPeak());
+        const qint64 before = memoryFigure("VmRSS:");
+        auto window = fixture.createMainWindow();
+        pick(window.get(), "StringGrid1", 1);
+        pick(window.get(), "StringGrid1", 0);
+        window->repaint();
+        const qint64 peak = memoryFigure("VmHWM:") - before;
+        if (!UnderSanitizer) {
+            QVERIFY2(
+                peak <= tableSize * 12 / 10,
+                qPrintable(QStringLiteral("peak %1 MB for a table of %2 MB").arg(peak >> 20).arg(tableSize >> 20)));
+        }
+
+        const QString shown = QString::fromLatin1(longCell.left(MaxShownCharacters));
+        QCOMPARE(control<TLabel>(window.get(), "Label177")->displayText(), shown);
+        for (TLabel* label : window->page(Category::Lures)->findChildren<TLabel*>()) {
+            QVERIFY2(label->width() <= window->width(), qPrintable(label->objectName()));
+            QVERIFY2(label->displayText().size() <= MaxShownCharacters, qPrintable(label->objectName()));
+            QAccessibleInterface* readOut = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(readOut->text(QAccessible::Name), label->displayText());
+        }
+        QCOMPARE(window->list(Category::Lures)->cellText(0, 0), shown);
+        QCOMPARE(window->list(Category::Lures)->Cells().cell(0, 0).size(), std::size_t(cellBytes));
+    }
+
+    // A label that is a window of its own still takes the width of its text.
+    void labelOnItsOwnTakesTheWidthOfItsText() {
+        TLabel label;
+        label.setText(QStringLiteral("a"));
+        label.ensurePolished();
+        const int narrow = label.width();
+        label.setText(QStringLiteral("a text many times as wide as the first"));
+        QVERIFY2(label.width() > 5 * narrow, qPrintable(QStringLiteral("%1 after %2").arg(label.width()).arg(narrow)));
     }
 
     // Pictures are read afresh on every pick, also of the row already selected.

@@ -185,6 +185,11 @@ private slots:
                                               << "File access denied";
         QTest::newRow("badCount") << "badCount"
                                   << "Invalid numeric input";
+        // The window's own messages for what the system reports by number.
+        QTest::newRow("symlinkLoop") << "loop"
+                                     << "I/O error 40";
+        QTest::newRow("sparseFileOver4GiB") << "5 GiB"
+                                            << "I/O error 27";
     }
     void fileErrors() {
         QFETCH(QString, setup);
@@ -198,6 +203,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("\xEF\xBB\xBF"
                        "2\r\n");
+        } else if (setup == u"loop") {
+            QVERIFY(QFile::link(QStringLiteral("reels.st3"), path));
+        } else if (setup == u"5 GiB") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("2\r\n");
+            QVERIFY(file.resize(qint64(5) << 30));
         } else if (setup != u"none") {
             QVERIFY(makeHostileFile(path, setup));
         }

@@ -35,7 +35,8 @@ TStringGrid::TStringGrid(QWidget* parent)
 }
 
 QString TStringGrid::cellText(int column, int row) const {
-    return cellDisplayText(m_table.cell(column, row));
+    // A list draws, and a screen reader reads, no more of a cell than a label shows.
+    return cellDisplayPrefix(m_table.cell(column, row), MaxShownCharacters);
 }
 
 void TStringGrid::setRowCount(std::int64_t rows) {

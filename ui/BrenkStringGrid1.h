@@ -20,6 +20,7 @@ public:
 
     CategoryTable& Cells() { return m_table; }
     const CategoryTable& Cells() const { return m_table; }
+    // The text of a cell as the list shows it: no more of it than a label shows.
     QString cellText(int column, int row) const;
 
     int RowCount() const { return m_table.rowCount(); }

@@ -19,7 +19,9 @@ namespace {
 const QString ProgramName = QStringLiteral("brenk-rudida");
 
 void say(const CommandOutput& output, const QString& message) {
-    output.err((ProgramName + QStringLiteral(": ") + message + u'\n').toStdString());
+    std::string line = (ProgramName + QStringLiteral(": ")).toStdString();
+    appendTerminalText(line, message.toStdString());
+    output.err(line + '\n');
 }
 
 // The table file in the tables folder, in any letter case, named as the user would open it from here.
@@ -39,7 +41,7 @@ std::optional<LoadedTable> load(const CategoryDescription& category, const QStri
         TableLoader::LoadCategoryTable(QFile::encodeName(tablePath(tablesDir, category.tableFile)).toStdString(),
                                        category.columns, loaded.table, loaded.count);
     } catch (const AppError& failure) {
-        error = messageWithFullStop(QString::fromUtf8(failure.what()));
+        error = unreadableTableMessage(failure);
         return std::nullopt;
     }
     return loaded;
@@ -115,9 +117,9 @@ int runCheck(const Command& command, const QString& programDir, const CommandOut
             appendJsonString(text, problem.message.toStdString());
             text += '}';
         } else {
-            text += problem.file.toStdString();
+            appendTerminalText(text, problem.file.toStdString());
             text += problem.line > 0 ? ":" + std::to_string(problem.line) + ": " : ": ";
-            text += problem.message.toStdString();
+            appendTerminalText(text, problem.message.toStdString());
             text += '\n';
         }
         ++problems;

@@ -1,22 +1,30 @@
 #include "app/commands/PictureFinder.h"
 
 #include "app/core/GamePath.h"
+#include "app/core/GamePathIndex.h"
 #include "pages/categories/CategoryDescription.h"
 #include "tables/CellText.h"
 
 #include <QFileInfo>
 
-PictureFinder::PictureFinder(const QString& gameDir, std::string_view folder)
+PictureFinder::PictureFinder(const QString& gameDir, std::string_view folder, GamePathIndex& paths)
     : m_gameDir(gameDir)
-    , m_folder(qtText(folder)) {}
+    , m_folder(qtText(folder))
+    , m_paths(paths) {}
 
 const std::string& PictureFinder::find(std::string_view cell) {
     auto [entry, added] = m_found.try_emplace(std::string(cell));
-    if (added && !m_gameDir.isEmpty() && !cell.empty()) {
-        const QString path = GamePath::resolve(GamePath::join(m_gameDir, m_folder + cellDisplayText(cell)));
+    // No path longer than the system opens names a file.
+    if (added && !m_gameDir.isEmpty() && !cell.empty() && cell.size() <= GamePath::LongestPath &&
+        !leavesGameFolder(cell)) {
+        const QString path = m_paths.resolve(GamePath::join(m_gameDir, m_folder + cellDisplayText(cell)));
         if (QFileInfo(path).isFile()) {
             entry->second = path.toStdString();
         }
     }
     return entry->second;
+}
+
+bool PictureFinder::leavesGameFolder(std::string_view cell) const {
+    return GamePath::leavesFolder(m_folder + cellDisplayText(cell));
 }

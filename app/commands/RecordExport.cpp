@@ -1,6 +1,7 @@
 #include "app/commands/RecordExport.h"
 
 #include "app/commands/PictureFinder.h"
+#include "app/core/GamePathIndex.h"
 #include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
 #include "tables/CategoryTable.h"
@@ -30,9 +31,9 @@ void appendHexColour(std::string& out, const QColor& colour) {
 // The fields of the export and the columns they read.
 class RecordFormatter {
 public:
-    RecordFormatter(const CategoryDescription& category, const QString& gameDir)
+    RecordFormatter(const CategoryDescription& category, const QString& gameDir, GamePathIndex& paths)
         : m_category(category)
-        , m_pictures(gameDir, category.picture.folder) {
+        , m_pictures(gameDir, category.picture.folder, paths) {
         for (const FieldDesign& field : fieldsOf(category)) {
             if (showsRecord(field)) {
                 m_fields.push_back(&field);
@@ -197,7 +198,8 @@ void exportRecords(const CategoryDescription& category, const CategoryTable& tab
     }
     std::vector<std::string_view> cells(std::size_t(std::max(category.columns, 1)));
     std::vector<std::string> values;
-    RecordFormatter formatter(category, gameDir);
+    GamePathIndex paths;
+    RecordFormatter formatter(category, gameDir, paths);
     for (int row = 0; row < records; ++row) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             cells[std::size_t(columns[i])] = readers[i].next();

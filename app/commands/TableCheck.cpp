@@ -1,6 +1,7 @@
 #include "app/commands/TableCheck.h"
 
 #include "app/commands/PictureFinder.h"
+#include "app/core/AppError.h"
 #include "pages/categories/Categories.h"
 #include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
@@ -8,8 +9,10 @@
 #include "pages/rules/NumberFormat.h"
 #include "tables/CategoryTable.h"
 #include "tables/CellText.h"
+#include "tables/TableLoader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -103,6 +106,10 @@ QString cellProblem(const ColumnCheck& check, std::string_view cell, const Check
         if (cell.empty()) {
             return {};
         }
+        if (pictures.leavesGameFolder(cell)) {
+            return QStringLiteral("Picture: %1 leads out of the game folder, and the pages do not read it")
+                .arg(quoted(cell));
+        }
         if (pictureFormatFor(cellDisplayText(cell)) == PictureFormat::None) {
             return QStringLiteral("Picture: %1 is not a picture the pages show (.jpg, .jpeg, .bmp, .ico, .emf, .wmf)")
                 .arg(quoted(cell));
@@ -152,9 +159,9 @@ QString counted(std::int64_t count, const char* thing) {
 }
 
 // The count's line: the line that the cell lines follow.
-int countLineOf(std::string_view bytes, std::size_t cellsStart) {
+std::int64_t countLineOf(std::string_view bytes, std::size_t cellsStart) {
     const auto newlines = std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(cellsStart), '\n');
-    return std::max(1, int(newlines));
+    return std::max<std::int64_t>(1, newlines);
 }
 
 } // namespace
@@ -162,14 +169,14 @@ int countLineOf(std::string_view bytes, std::size_t cellsStart) {
 int checkTable(const CategoryDescription& category, const CategoryTable& table, std::int32_t declaredCount,
                const QString& file, const CheckContext& context, const ProblemSink& report) {
     int reported = 0;
-    const auto problem = [&](int line, const QString& message) {
+    const auto problem = [&](std::int64_t line, const QString& message) {
         report({file, line, message});
         ++reported;
     };
 
     const std::string_view bytes = table.fileBytes();
     const std::size_t cellsStart = std::min(table.cellsStart(), bytes.size());
-    const int countLine = countLineOf(bytes, cellsStart);
+    const std::int64_t countLine = countLineOf(bytes, cellsStart);
     const std::int64_t records = std::max<std::int64_t>(declaredCount, 0);
     const std::int64_t rows = std::max<std::int64_t>(declaredCount, 1);
     const std::int64_t cellLines = std::int64_t(category.columns) * rows;
@@ -211,7 +218,9 @@ int checkTable(const CategoryDescription& category, const CategoryTable& table, 
 
     // Every cell of a checked column, in the order of the file's lines.
     const std::vector<std::vector<ColumnCheck>> checks = columnChecks(category, context);
-    PictureFinder pictures(context.gameDir, category.picture.folder);
+    // The folders are listed once for all the tables of a run, or for this table without a context's index.
+    const std::shared_ptr<GamePathIndex> paths = context.paths ? context.paths : std::make_shared<GamePathIndex>();
+    PictureFinder pictures(context.gameDir, category.picture.folder, *paths);
     LineWalker walker(bytes, cellsStart);
     std::string_view line;
     for (std::int64_t index = 0; index < std::min(lines, cellLines) && walker.next(line); ++index) {
@@ -226,7 +235,7 @@ int checkTable(const CategoryDescription& category, const CategoryTable& table, 
         }
         for (const ColumnCheck& check : columnChecks) {
             if (const QString message = cellProblem(check, cell, context, pictures); !message.isEmpty()) {
-                problem(countLine + 1 + int(index), message);
+                problem(countLine + 1 + index, message);
             }
         }
     }
@@ -236,9 +245,32 @@ int checkTable(const CategoryDescription& category, const CategoryTable& table, 
 std::unordered_set<std::string> hookReferences(const CategoryTable& hooks, std::int32_t declaredCount) {
     std::unordered_set<std::string> references;
     const int records = std::max(0, std::min<int>(declaredCount, hooks.rowCount()));
+    // Past the file's lines every REF code is empty, however many hooks the file declares.
+    const int withText = std::min(records, hooks.rowsWithText(HookRefCodeColumn));
     CategoryTable::ColumnReader reader = hooks.readColumn(HookRefCodeColumn);
-    for (int row = 0; row < records; ++row) {
+    for (int row = 0; row < withText; ++row) {
         references.emplace(reader.next());
     }
+    if (records > withText) {
+        references.emplace();
+    }
     return references;
+}
+
+QString unreadableTableMessage(const AppError& failure) {
+    const QString message = messageWithFullStop(QString::fromUtf8(failure.what()));
+    const auto* numbered = dynamic_cast<const TableLoader::NumberedIoError*>(&failure);
+    if (!numbered) {
+        return message;
+    }
+    switch (numbered->systemError()) {
+    case ELOOP:
+        return message + QStringLiteral(" A loop of symbolic links: the name leads to no file.");
+    case EFBIG:
+        return message + QStringLiteral(" The file is too large: a table file holds at most 4 GiB.");
+    case ENOMEM:
+        return message + QStringLiteral(" There is not enough memory to read the file.");
+    default:
+        return message + u' ' + messageWithFullStop(QString::fromLocal8Bit(std::strerror(numbered->systemError())));
+    }
 }

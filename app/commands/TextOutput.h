@@ -43,3 +43,9 @@ void appendCsvField(std::string& out, std::string_view value);
 
 // A value as a JSON string, quotes included.
 void appendJsonString(std::string& out, std::string_view value);
+
+// A value (UTF-8) as text that a terminal shows without acting on it: C0 controls and DEL are
+// written as "\x1b", C1 controls and the bidirectional embeddings, overrides and isolates (which
+// would reorder the rest of the line) as "\u009b", and a byte that is no part of UTF-8 as "\xff".
+// Everything else, backslashes included, is kept as it is.
+void appendTerminalText(std::string& out, std::string_view value);

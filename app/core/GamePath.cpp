@@ -73,6 +73,26 @@ QString join(const QString& gameDir, const QString& relative) {
     return toPlatformSeparators(gameDir + relative);
 }
 
+bool leavesFolder(const QString& relative) {
+    qsizetype depth = 0;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= relative.size(); ++at) {
+        if (at < relative.size() && relative[at] != u'/' && relative[at] != u'\\') {
+            continue;
+        }
+        const QStringView component = QStringView(relative).sliced(start, at - start);
+        start = at + 1;
+        if (component == u"..") {
+            if (--depth < 0) {
+                return true;
+            }
+        } else if (!component.isEmpty() && component != u".") {
+            ++depth;
+        }
+    }
+    return false;
+}
+
 QString resolve(const QString& path) {
     if (path.isEmpty() || QFileInfo::exists(path)) {
         return path;

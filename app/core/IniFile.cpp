@@ -6,13 +6,10 @@
 
 #include <QStringDecoder>
 #include <cerrno>
-#include <limits>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr std::int64_t NoSizeLimit = std::numeric_limits<std::int64_t>::max();
 
 // One line of the content: its text runs from `start` to `end`, its line break up to `next`.
 struct Line {
@@ -173,7 +170,7 @@ std::optional<QString> IniFile::read(const QString& section, const QString& key)
     if (!file.isOpen() && file.error() == ENOENT && !m_startingFile.isEmpty()) {
         return IniFile(m_startingFile).read(section, key);
     }
-    const std::optional<QByteArray> content = file.readAll(NoSizeLimit);
+    const std::optional<QByteArray> content = file.readAll(MaxFileSize);
     if (!content) {
         return std::nullopt;
     }
@@ -184,7 +181,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     QByteArray oldContent;
     RegularFile existing(m_fileName);
     if (existing.isOpen()) {
-        const std::optional<QByteArray> content = existing.readAll(NoSizeLimit);
+        const std::optional<QByteArray> content = existing.readAll(MaxFileSize);
         if (!content) {
             failWriting(m_fileName);
         }
@@ -194,7 +191,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         failWriting(m_fileName);
     } else if (!m_startingFile.isEmpty()) {
         // A starting file that cannot be read leaves nothing to start from, which is no reason not to write.
-        oldContent = RegularFile(m_startingFile).readAll(NoSizeLimit).value_or(QByteArray());
+        oldContent = RegularFile(m_startingFile).readAll(MaxFileSize).value_or(QByteArray());
     }
     const std::optional<QByteArray> newContent = withValue(oldContent, section, key, value);
     if (!newContent) {

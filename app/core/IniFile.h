@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 // An INI-style settings file: reads one value at a time and writes one key in place, leaving
@@ -14,6 +15,10 @@ public:
     // The longest value read, in characters; a longer one is cut to this length.
     static constexpr int MaxValueLength = 2047;
 
+    // The largest file that is a settings file, in bytes: a larger one is neither read nor replaced,
+    // as if it were no regular file.
+    static constexpr std::int64_t MaxFileSize = std::int64_t(1) << 20;
+
     // `startingFile`, when given, stands in for the file while that does not exist: it is read in its place, and
     // the first write starts from its content. It is never written.
     explicit IniFile(QString fileName, QString startingFile = QString());
@@ -21,7 +26,7 @@ public:
     const QString& fileName() const { return m_fileName; }
 
     // The value of `key` in `section`, or `defaultValue` when the file cannot be read, is no regular file (a FIFO,
-    // a device, a folder) or holds no such key.
+    // a device, a folder), is larger than MaxFileSize or holds no such key.
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
 
     // The same, with nothing in place of a default.
@@ -30,7 +35,7 @@ public:
     // Sets `key` in `section` to `value`, creating the file, the section or the key as needed. The new content
     // replaces the old file all at once (see replaceAtomically: mode, owner and group kept), so a failure leaves
     // the file as it was; it raises AppError("Unable to write to <file name>"). Something other than a regular
-    // file under that name is never replaced: the write fails.
+    // file under that name, or one larger than MaxFileSize, is never replaced: the write fails.
     void writeString(const QString& section, const QString& key, const QString& value) const;
 
     // The reading rule applied to file content in memory: nothing when the key is missing.

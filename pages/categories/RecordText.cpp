@@ -2,10 +2,11 @@
 
 #include "tables/CellText.h"
 
-RecordText::RecordText(const CategoryTable& table, int row, QChar decimalSeparator)
+RecordText::RecordText(const CategoryTable& table, int row, QChar decimalSeparator, qsizetype maxCharacters)
     : m_table(&table)
     , m_row(row)
-    , m_decimalSeparator(decimalSeparator) {}
+    , m_decimalSeparator(decimalSeparator)
+    , m_maxCharacters(maxCharacters) {}
 
 RecordText::RecordText(std::span<const std::string_view> cells, QChar decimalSeparator)
     : m_cells(cells)
@@ -19,13 +20,19 @@ std::optional<QString> RecordText::text(const FieldDesign& field) const {
         if (field.column == NoColumn) {
             return std::nullopt;
         }
-        return cellDisplayText(cell(field.column));
+        return cellText(cell(field.column));
     case RuleKind::Code:
         return decodeCode(cell(field.column), rule.codes, rule.unlisted);
     case RuleKind::Unit:
     case RuleKind::UnitUnlessZero:
     case RuleKind::UnitWhenSet:
-        return showsUnit(rule, cell(field.column)) ? withUnit(cell(field.column), rule.unit) : QString();
+        if (!showsUnit(rule, cell(field.column))) {
+            return QString();
+        }
+        if (m_maxCharacters == WholeTexts) {
+            return withUnit(cell(field.column), rule.unit);
+        }
+        return firstCharacters(cellText(cell(field.column)) + qtText(rule.unit), m_maxCharacters);
     case RuleKind::BaitSize:
         return baitSize(rule.sizeBox, rule.sizeRow);
     case RuleKind::Swatch:
@@ -33,6 +40,10 @@ std::optional<QString> RecordText::text(const FieldDesign& field) const {
         break;
     }
     return std::nullopt;
+}
+
+QString RecordText::cellText(std::string_view cell) const {
+    return m_maxCharacters == WholeTexts ? cellDisplayText(cell) : cellDisplayPrefix(cell, m_maxCharacters);
 }
 
 bool RecordText::captionShown(const FieldDesign& field) const {

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QColor>
 #include <QString>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -15,8 +16,13 @@
 // for it. The pages show these texts; the command line exports them.
 class RecordText {
 public:
-    // `decimalSeparator` is used for the numbers that are worked out (the Baits size boxes).
-    RecordText(const CategoryTable& table, int row, QChar decimalSeparator);
+    // Texts of any length, as the export gives them.
+    static constexpr qsizetype WholeTexts = std::numeric_limits<qsizetype>::max();
+
+    // `decimalSeparator` is used for the numbers that are worked out (the Baits size boxes). The
+    // texts of cells are cut to their first `maxCharacters` characters, and only those are
+    // decoded: a page shows no more of a cell of megabytes.
+    RecordText(const CategoryTable& table, int row, QChar decimalSeparator, qsizetype maxCharacters = WholeTexts);
     // A record whose cells were read already, column by column.
     RecordText(std::span<const std::string_view> cells, QChar decimalSeparator);
 
@@ -44,11 +50,13 @@ public:
 
 private:
     QString baitSize(SizeBox box, SizeRow row) const;
+    QString cellText(std::string_view cell) const;
 
     const CategoryTable* m_table = nullptr;
     int m_row = 0;
     std::span<const std::string_view> m_cells;
     QChar m_decimalSeparator;
+    qsizetype m_maxCharacters = WholeTexts;
     mutable std::optional<BaitSizeBoxes> m_baitSizes; // worked out once, when first asked for
 };
 
