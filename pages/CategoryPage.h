@@ -41,6 +41,11 @@ public:
     void ensureBuilt();
     bool isBuilt() const { return m_built; }
 
+    // The page's keyboard stops after its list, in reading order: the "J" button, and while a
+    // screen reader follows the focus, every value, swatch, heading and the picture too, each read
+    // with its caption. Without a screen reader the page keeps its plain order: the list, then its button.
+    std::vector<QWidget*> keyboardStops() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -53,7 +58,16 @@ private:
         TShape* swatch = nullptr;
     };
 
+    // A control in the page's keyboard order after the list; a reading stop is one only while a
+    // screen reader follows the focus.
+    struct KeyboardStop {
+        QWidget* control = nullptr;
+        bool readingStop = true;
+    };
+
     void addField(const FieldDesign& design, QWidget* parent);
+    void addKeyboardStops(const Field& field);
+    void arrangeKeyboardStops();
     void nameForScreenReaders(const Field& field);
     void fill(int row);
     void showField(const Field& field, const RecordText& record) const;
@@ -67,6 +81,7 @@ private:
     TImage* m_picture = nullptr;
     TLabel* m_hookReference = nullptr;
     std::vector<Field> m_fields;
+    std::vector<KeyboardStop> m_keyboardStops;
     std::vector<int> m_rowsToFill;
     bool m_built = false;
 };

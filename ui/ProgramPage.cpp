@@ -88,6 +88,8 @@ ProgramPage::ProgramPage(QWidget* parent)
     Button2->setGeometry(408, 320, 75, 25);
 
     // Focus order on the page: the website button, then Exit, then About.
-    setTabOrder(Button7, Button1);
-    setTabOrder(Button1, Button2);
+    m_keyboardOrder = {Button7, Button1, Button2};
+    for (std::size_t i = 1; i < m_keyboardOrder.size(); ++i) {
+        setTabOrder(m_keyboardOrder[i - 1], m_keyboardOrder[i]);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class TLabel;
 class QPushButton;
@@ -22,6 +23,10 @@ public:
     QPushButton* Button2 = nullptr; // About
     QPushButton* Button7 = nullptr; // website
 
+    // The page's buttons in their keyboard order; the first takes the focus when the page is shown.
+    const std::vector<QPushButton*>& keyboardOrder() const { return m_keyboardOrder; }
+
 private:
     std::array<TLabel*, CategoryCount> m_countLabels{};
+    std::vector<QPushButton*> m_keyboardOrder;
 };
