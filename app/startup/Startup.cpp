@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "app/core/GameFolder.h"
+#include "ui/AccessibilityBusWatch.h"
 #include "ui/Luref.h"
 #include "ui/WindowSystemHints.h"
 #include "ui/zast2.h"
@@ -65,5 +66,8 @@ int runProgram(int argc, char** argv) {
     QtFolderChooser folderChooser;
     QtUrlOpener urlOpener;
     const StartedWindows windows = startWindows({&messageBox, &folderChooser, &urlOpener});
+    // Whether a screen reader follows the focus, learnt once the window is up.
+    AccessibilityBusWatch screenReaderWatch;
+    screenReaderWatch.start();
     return application.exec();
 }
