@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6svg6-dev qt6-qpa-plugins libxcb1-dev
     libjpeg62-turbo-dev libjpeg-turbo-progs
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core

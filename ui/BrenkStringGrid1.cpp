@@ -97,7 +97,7 @@ void TStringGrid::moveTo(int column, int row) {
     viewport()->update(rowRect(previous));
     scrollToRow(row);
     viewport()->update(rowRect(row));
-    GridAccessible::notifySelection(this, row);
+    GridAccessible::notifySelection(this, previous, row);
 }
 
 QRect TStringGrid::rowRect(int row) const {

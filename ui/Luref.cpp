@@ -8,6 +8,7 @@
 #include "tables/TableLoader.h"
 #include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
+#include "ui/PageControlAccessible.h"
 #include "ui/ProgramPage.h"
 #include "ui/Unit3.h"
 #include "ui/WindowAccessible.h"
@@ -26,6 +27,7 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     WindowAccessible::installFactory(); // before the caption: setting it makes the window's interface
+    PageControlAccessible::installFactory();
     DesignPalette::applyTo(this);
     setWindowTitle(QString::fromLatin1(BuildConfig::MainWindowCaption));
     setFont(Fonts::windowFont());

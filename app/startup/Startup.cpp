@@ -4,6 +4,7 @@
 #include "app/core/GameFolder.h"
 #include "ui/AccessibilityBusWatch.h"
 #include "ui/Luref.h"
+#include "ui/WindowAccessible.h"
 #include "ui/WindowSystemHints.h"
 #include "ui/zast2.h"
 
@@ -33,6 +34,8 @@ void showPainted(QWidget& splash) {
 } // namespace
 
 void setUpApplication(QApplication& application) {
+    // Screen readers name the application "Brenk Rudida" all the same.
+    WindowAccessible::installFactory();
     // The application id names the window class (WM_CLASS) that desktops match with the desktop
     // entry. No display name is set: Qt would append it to every window's caption.
     application.setApplicationName(QString::fromLatin1(BuildConfig::ApplicationId));
