@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox python3-xlib
     at-spi2-core dbus python3 python3-gi gir1.2-atspi-2.0
+    orca speech-dispatcher xdotool
     desktop-file-utils appstream dpkg-dev lintian
 )
 
