@@ -1,7 +1,5 @@
 #pragma once
 
-class QAccessibleInterface;
-class QString;
 class TStringGrid;
 
 // Makes the category lists readable by screen readers: the list is a list of
