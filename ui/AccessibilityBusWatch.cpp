@@ -6,9 +6,11 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 
 namespace {
 
+const QString accessibilityBusService = QStringLiteral("org.a11y.Bus");
 const QString registryService = QStringLiteral("org.a11y.atspi.Registry");
 const QString registryPath = QStringLiteral("/org/a11y/atspi/registry");
 const QString registryInterface = QStringLiteral("org.a11y.atspi.Registry");
@@ -32,10 +34,18 @@ void AccessibilityBusWatch::start() {
     if (!session.isConnected()) {
         return;
     }
-    const QDBusMessage getAddress =
-        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    whenAnswered(this, session.asyncCall(getAddress), [this](const QDBusMessage& reply) {
+    // The accessibility bus may come after the program: it is watched for, not started.
+    auto* busComes =
+        new QDBusServiceWatcher(accessibilityBusService, session, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(busComes, &QDBusServiceWatcher::serviceRegistered, this, [this] { askForBus(); });
+    askForBus();
+}
+
+void AccessibilityBusWatch::askForBus() {
+    QDBusMessage getAddress = QDBusMessage::createMethodCall(accessibilityBusService, QStringLiteral("/org/a11y/bus"),
+                                                             accessibilityBusService, QStringLiteral("GetAddress"));
+    getAddress.setAutoStartService(false);
+    whenAnswered(this, QDBusConnection::sessionBus().asyncCall(getAddress), [this](const QDBusMessage& reply) {
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
             watchRegistry(reply.arguments().constFirst().toString());
         }
@@ -43,6 +53,9 @@ void AccessibilityBusWatch::start() {
 }
 
 void AccessibilityBusWatch::watchRegistry(const QString& address) {
+    if (m_bus.isConnected()) {
+        QDBusConnection::disconnectFromBus(m_bus.name());
+    }
     m_bus = QDBusConnection::connectToBus(address, QStringLiteral("brenk-rudida-accessibility-watch"));
     if (!m_bus.isConnected()) {
         return;
@@ -55,8 +68,10 @@ void AccessibilityBusWatch::watchRegistry(const QString& address) {
 }
 
 void AccessibilityBusWatch::askForListeners() {
-    const QDBusMessage ask = QDBusMessage::createMethodCall(registryService, registryPath, registryInterface,
-                                                            QStringLiteral("GetRegisteredEvents"));
+    QDBusMessage ask = QDBusMessage::createMethodCall(registryService, registryPath, registryInterface,
+                                                      QStringLiteral("GetRegisteredEvents"));
+    // Without a registry nobody listens yet; its first listener brings it, and the signal above.
+    ask.setAutoStartService(false);
     whenAnswered(this, m_bus.asyncCall(ask), [this](const QDBusMessage& reply) { readListeners(reply); });
 }
 

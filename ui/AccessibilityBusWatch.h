@@ -15,7 +15,8 @@ class AccessibilityBusWatch : public QObject {
 public:
     explicit AccessibilityBusWatch(QObject* parent = nullptr);
 
-    // Asks the session bus for the accessibility bus, without waiting for the answer.
+    // Asks the session bus for the accessibility bus, without waiting for the answer, and again
+    // whenever one comes; it never starts one.
     void start();
 
     // Whether the events that assistive tools listen for (as the registry names them, such as
@@ -27,6 +28,7 @@ private slots:
     void askForListeners();
 
 private:
+    void askForBus();
     void watchRegistry(const QString& address);
     void readListeners(const QDBusMessage& reply);
 
