@@ -164,11 +164,30 @@ def press(env, speech, keys, expected):
     print(f"{' '.join(keys)}: {speech.since()}")
 
 
+# Orca will not start while another process of the user is named orca: the screen reader of the
+# user's own desktop, or this test running beside itself. This Orca has a session bus, an
+# accessibility bus, a speech server and settings of its own, so it is started without that check.
+ORCA_WITHOUT_CHECK = """
+import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("orca_command", sys.argv[1])
+command = importlib.util.module_from_spec(importlib.util.spec_from_loader("orca_command", loader))
+loader.exec_module(command)
+command.otherOrcas = lambda: []
+sys.argv[0:2] = ["orca"]
+sys.exit(command.main())
+"""
+
+
 def start_orca(processes, env, work):
     write_orca_settings(work / "orca")
     speech = SpeechLog(work / "orca.log")
-    processes.start(["orca", "-u", str(work / "orca"), "--debug-file", speech.terminal_name], env=env,
-                    stdout=open(work / "orca.out", "wb"), stderr=subprocess.STDOUT)
+    orca = shutil.which("orca")
+    if not orca:
+        raise Failure("orca is not installed (tools/setup-deps.sh installs it)")
+    # The Python that the orca command names, which has Orca's modules.
+    python = Path(orca).read_text().splitlines()[0].removeprefix("#!").split()
+    processes.start([*python, "-c", ORCA_WITHOUT_CHECK, orca, "-u", str(work / "orca"), "--debug-file",
+                     speech.terminal_name], env=env, stdout=open(work / "orca.out", "wb"), stderr=subprocess.STDOUT)
     speech.wait_for("that it is on", in_order(["Screen reader on"]), timeout=TIMEOUT)
     return speech
 
