@@ -181,6 +181,16 @@ void CategoryPage::arrangeKeyboardStops() {
         setTabOrder(previous, stop);
         previous = stop;
     }
+    for (const Field& field : m_fields) {
+        stopAtValueWithCaptionOnly(field);
+    }
+}
+
+void CategoryPage::stopAtValueWithCaptionOnly(const Field& field) const {
+    // A value whose caption a record hides shows nothing, and would read as nothing.
+    if (field.design->rule.kind == RuleKind::UnitWhenSet && ScreenReader::followsFocus()) {
+        field.value->setFocusPolicy(field.caption->isHidden() ? Qt::NoFocus : Qt::TabFocus);
+    }
 }
 
 void CategoryPage::nameForScreenReaders(const Field& field) {
@@ -239,6 +249,7 @@ void CategoryPage::showField(const Field& field, const RecordText& record) const
         return;
     case RuleKind::UnitWhenSet:
         field.caption->setVisible(record.captionShown(design));
+        stopAtValueWithCaptionOnly(field);
         break;
     default:
         break;

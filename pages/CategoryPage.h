@@ -68,6 +68,7 @@ private:
     void addField(const FieldDesign& design, QWidget* parent);
     void addKeyboardStops(const Field& field);
     void arrangeKeyboardStops();
+    void stopAtValueWithCaptionOnly(const Field& field) const;
     void nameForScreenReaders(const Field& field);
     void fill(int row);
     void showField(const Field& field, const RecordText& record) const;

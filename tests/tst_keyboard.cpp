@@ -16,13 +16,14 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
-// The main window on the sample tables, shown and active.
+// The main window on the sample tables, or on the tables that `writeTables` writes, shown and active.
 struct ShownWindow {
-    ShownWindow() {
-        fixture.useSampleData();
+    explicit ShownWindow(const std::function<void(ProgramFixture&)>& writeTables = &ProgramFixture::useSampleData) {
+        writeTables(fixture);
         window = fixture.createMainWindow();
         window->setAboutWindow(&about);
         window->show();
@@ -263,6 +264,33 @@ private slots:
         ScreenReader::instance().setFollowsFocus(false);
         QCOMPARE(shown.focused(), QStringLiteral("StringGrid1"));
         QCOMPARE(shown.tabbing(3), (QStringList{"Button4", "tab row", "StringGrid1"}));
+    }
+
+    // A value that shows nothing without its caption (a line's trace length, when it has none) is no
+    // stop until a record shows it again.
+    void valueWithoutItsCaptionIsNoStop() {
+        ScreenReader::instance().setFollowsFocus(true);
+        ShownWindow shown([](ProgramFixture& fixture) {
+            fixture.writeEmptyTables();
+            QStringList noTrace(11, QStringLiteral("1"));
+            noTrace[6].clear();
+            QStringList trace(11, QStringLiteral("1"));
+            trace[6] = QStringLiteral("25");
+            fixture.writeRecords(QStringLiteral("lines.st3"), 11, {noTrace, trace});
+        });
+        // The stops from the list on.
+        auto stopsOfPage = [&shown] {
+            shown.clickTab(shown.indexOf(Category::Lines));
+            const QStringList order = shown.tabbing(30);
+            return order.first(order.indexOf(QStringLiteral("tab row")));
+        };
+        QStringList stops = stopsOfPage();
+        QVERIFY(stops.contains(QStringLiteral("Label476")));
+        QVERIFY(!stops.contains(QStringLiteral("Label477")));
+        shown.clickTab(shown.indexOf(Category::Lines));
+        shown.key(Qt::Key_Down);
+        stops = stopsOfPage();
+        QCOMPARE(stops.indexOf(QStringLiteral("Label477")), stops.indexOf(QStringLiteral("Label476")) + 1);
     }
 
     // On the tab row the arrow keys move from page to page, and the tab row keeps the focus.
