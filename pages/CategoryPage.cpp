@@ -2,6 +2,7 @@
 
 #include "app/core/GamePath.h"
 #include "pages/PageControls.h"
+#include "pages/ScreenReader.h"
 #include "pages/TGroupBox.h"
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
@@ -28,6 +29,11 @@ CategoryPage::CategoryPage(const CategoryDescription& description, PageContext c
     m_list->OnSelectCell = [this](QObject* Sender, int ACol, int ARow, bool& CanSelect) {
         selectCell(Sender, ACol, ARow, CanSelect);
     };
+    connect(&ScreenReader::instance(), &ScreenReader::followsFocusChanged, this, [this] {
+        if (m_built) {
+            arrangeKeyboardStops();
+        }
+    });
 }
 
 void CategoryPage::ensureBuilt() {
@@ -39,7 +45,15 @@ void CategoryPage::ensureBuilt() {
 
     // Each box is made when its first row comes, so that the controls stand in the layout's order.
     std::unordered_map<const BoxDesign*, QWidget*> boxes;
-    for (const FieldDesign& design : fieldsOf(m_description)) {
+    const std::vector<FieldDesign>& fields = fieldsOf(m_description);
+    // The picture is read after the page's fields and before the credits at its foot.
+    const std::size_t firstCredit = fields.size() - m_description.credits.size();
+    std::size_t pictureStop = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i == firstCredit) {
+            pictureStop = m_keyboardStops.size();
+        }
+        const FieldDesign& design = fields[i];
         QWidget* holder = this;
         if (design.box) {
             auto [box, added] = boxes.try_emplace(design.box, nullptr);
@@ -50,7 +64,12 @@ void CategoryPage::ensureBuilt() {
         }
         addField(design, holder);
     }
+    if (firstCredit == fields.size()) {
+        pictureStop = m_keyboardStops.size();
+    }
     m_picture = PageControls::picture(this, m_description.picture);
+    m_keyboardStops.insert(m_keyboardStops.begin() + std::ptrdiff_t(pictureStop), KeyboardStop{m_picture});
+    arrangeKeyboardStops();
 
     // The fills that came while the page had no controls, in their order.
     for (const int row : std::exchange(m_rowsToFill, {})) {
@@ -110,12 +129,67 @@ void CategoryPage::addField(const FieldDesign& design, QWidget* parent) {
         break;
     }
     m_fields.push_back(field);
+    addKeyboardStops(field);
 
     const HookLinkDesign& hookLink = m_description.hookLink;
     if (!hookLink.button.empty() && design.column == hookLink.referenceColumn && field.value) {
         m_hookReference = field.value;
         QPushButton* button = PageControls::hookLinkButton(parent, hookLink);
         connect(button, &QPushButton::clicked, this, &CategoryPage::followHookLink);
+        // It stands beside the reference it follows, and is read after it.
+        m_keyboardStops.push_back({button, false});
+    }
+}
+
+void CategoryPage::addKeyboardStops(const Field& field) {
+    // A value is read with its caption; a heading, which has no value, by itself.
+    if (field.value) {
+        m_keyboardStops.push_back({field.value});
+    }
+    if (field.swatch) {
+        m_keyboardStops.push_back({field.swatch});
+    }
+    if (field.caption && !field.value && !field.swatch) {
+        m_keyboardStops.push_back({field.caption});
+    }
+}
+
+std::vector<QWidget*> CategoryPage::keyboardStops() const {
+    std::vector<QWidget*> stops;
+    for (const KeyboardStop& stop : m_keyboardStops) {
+        if (stop.control->focusPolicy() != Qt::NoFocus) {
+            stops.push_back(stop.control);
+        }
+    }
+    return stops;
+}
+
+void CategoryPage::arrangeKeyboardStops() {
+    const bool reading = ScreenReader::followsFocus();
+    for (const KeyboardStop& stop : m_keyboardStops) {
+        if (stop.readingStop) {
+            if (!reading && stop.control->hasFocus()) {
+                m_list->setFocus(Qt::OtherFocusReason);
+            }
+            stop.control->setFocusPolicy(reading ? Qt::TabFocus : Qt::NoFocus);
+        }
+    }
+    // Controls made after the window's other controls stand at the end of its focus chain: they are
+    // put back after the list, in reading order.
+    QWidget* previous = m_list;
+    for (QWidget* stop : keyboardStops()) {
+        setTabOrder(previous, stop);
+        previous = stop;
+    }
+    for (const Field& field : m_fields) {
+        stopAtValueWithCaptionOnly(field);
+    }
+}
+
+void CategoryPage::stopAtValueWithCaptionOnly(const Field& field) const {
+    // A value whose caption a record hides shows nothing, and would read as nothing.
+    if (field.design->rule.kind == RuleKind::UnitWhenSet && ScreenReader::followsFocus()) {
+        field.value->setFocusPolicy(field.caption->isHidden() ? Qt::NoFocus : Qt::TabFocus);
     }
 }
 
@@ -176,6 +250,7 @@ void CategoryPage::showField(const Field& field, const RecordText& record) const
         return;
     case RuleKind::UnitWhenSet:
         field.caption->setVisible(record.captionShown(design));
+        stopAtValueWithCaptionOnly(field);
         break;
     default:
         break;

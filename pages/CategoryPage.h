@@ -42,6 +42,11 @@ public:
     void ensureBuilt();
     bool isBuilt() const { return m_built; }
 
+    // The page's keyboard stops after its list, in reading order: the "J" button, and while a
+    // screen reader follows the focus, every value, swatch, heading and the picture too, each read
+    // with its caption. Without a screen reader the page keeps its plain order: the list, then its button.
+    std::vector<QWidget*> keyboardStops() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -54,7 +59,17 @@ private:
         TShape* swatch = nullptr;
     };
 
+    // A control in the page's keyboard order after the list; a reading stop is one only while a
+    // screen reader follows the focus.
+    struct KeyboardStop {
+        QWidget* control = nullptr;
+        bool readingStop = true;
+    };
+
     void addField(const FieldDesign& design, QWidget* parent);
+    void addKeyboardStops(const Field& field);
+    void arrangeKeyboardStops();
+    void stopAtValueWithCaptionOnly(const Field& field) const;
     void nameForScreenReaders(const Field& field);
     void fill(int row);
     void showField(const Field& field, const RecordText& record) const;
@@ -68,6 +83,7 @@ private:
     TImage* m_picture = nullptr;
     TLabel* m_hookReference = nullptr;
     std::vector<Field> m_fields;
+    std::vector<KeyboardStop> m_keyboardStops;
     std::vector<int> m_rowsToFill;
     std::optional<int> m_filledRow; // the row the fields show, once a fill came
     bool m_built = false;

@@ -1,5 +1,7 @@
 #include "pages/ControlAccessible.h"
 
+#include "pages/AccessibleEvents.h"
+#include "pages/ScreenReader.h"
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
 #include "pages/TShape.h"
@@ -170,7 +172,7 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
 }
 
 void send(QWidget* control, QAccessible::Event kind) {
-    if (QAccessible::isActive()) {
+    if (ControlAccessible::reportsChangesOf(control)) {
         QAccessibleEvent event(control, kind);
         QAccessible::updateAccessibility(&event);
     }
@@ -183,18 +185,20 @@ namespace ControlAccessible {
 void installFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(controlFactory);
+        AccessibleEvents::install();
         return true;
     }();
     (void)installed;
 }
 
+bool reportsChangesOf(const QWidget* control) {
+    return ScreenReader::listens() && control->isVisible();
+}
+
 void textChanged(QWidget* label, const QString& shownBefore, const QString& shownNow) {
-    if (!QAccessible::isActive() || shownBefore == shownNow) {
-        return;
+    if (shownBefore != shownNow) {
+        send(label, QAccessible::NameChanged);
     }
-    send(label, QAccessible::NameChanged);
-    QAccessibleTextUpdateEvent update(label, 0, shownBefore, shownNow);
-    QAccessible::updateAccessibility(&update);
 }
 
 void nameChanged(QWidget* control) {

@@ -9,7 +9,14 @@ class QWidget;
 namespace ControlAccessible {
 void installFactory();
 
-// These tell assistive tools what changed, and do nothing while none listens.
+// Whether assistive tools hear of changes to `control`: only while they listen, and only while it
+// is shown. A page that is not shown changes only at start-up, before anything read it, and is read
+// afresh when it is shown.
+bool reportsChangesOf(const QWidget* control);
+
+// These tell assistive tools what changed, once for each change of what the control shows, and do
+// nothing while none hears of it: a label's text reads as its name, so a change of the text is a
+// change of the name.
 void textChanged(QWidget* label, const QString& shownBefore, const QString& shownNow);
 void nameChanged(QWidget* control);
 void descriptionChanged(QWidget* control);

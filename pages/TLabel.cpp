@@ -4,7 +4,6 @@
 #include "pages/categories/RecordText.h"
 #include "tables/CellText.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
@@ -22,8 +21,9 @@ void TLabel::setText(const QString& text) {
     if (kept == m_text) {
         return;
     }
-    // Screen readers hear of the change only while one listens, so a page fill costs nothing more without one.
-    const bool reported = QAccessible::isActive();
+    // Screen readers hear of the change only while one listens and the label is shown, so a page fill
+    // costs nothing more without one.
+    const bool reported = ControlAccessible::reportsChangesOf(this);
     const QString shownBefore = reported ? displayText() : QString();
     m_text = kept;
     m_rendered = QPixmap();
@@ -67,7 +67,7 @@ QString TLabel::displayText() const {
 }
 
 void TLabel::setShowAccelChar(bool on) {
-    const bool reported = QAccessible::isActive();
+    const bool reported = ControlAccessible::reportsChangesOf(this);
     const QString shownBefore = reported ? displayText() : QString();
     m_rendered = QPixmap();
     m_showAccelChar = on;

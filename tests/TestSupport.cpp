@@ -93,7 +93,9 @@ void ProgramFixture::useSampleData() {
     const QDir sample(QStringLiteral(BRENK_SAMPLE_DIR));
     const QDir sampleTables(sample.filePath(QStringLiteral("tables")));
     for (const QString& name : sampleTables.entryList(QDir::Files)) {
-        QVERIFY(QFile::copy(sampleTables.filePath(name), QDir(tablesDir()).filePath(name)));
+        const QString copy = QDir(tablesDir()).filePath(name);
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(sampleTables.filePath(name), copy));
     }
     QFile settings(QDir(programDir()).filePath(QStringLiteral("fsinfo.ini")));
     QVERIFY(settings.open(QIODevice::WriteOnly));

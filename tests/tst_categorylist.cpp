@@ -2,6 +2,8 @@
 #include "ui/BrenkStringGrid1.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -35,6 +37,13 @@ template <typename Grid> struct ListUnderTest {
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
     }
 
+    // Names the records as given, in place of "record 0", "record 1", ...
+    void name(const QStringList& names) {
+        for (int row = 0; row < names.size(); ++row) {
+            grid.Cells().setCell(0, row, names[row].toStdString());
+        }
+    }
+
     QPoint rowCentre(int visibleRow) const { return {40, visibleRow * 19 + 9}; }
     void press(int visibleRow) { QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, rowCentre(visibleRow)); }
     void release(int visibleRow) { QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, rowCentre(visibleRow)); }
@@ -49,6 +58,16 @@ template <typename Grid> struct ListUnderTest {
     Grid grid;
     std::vector<SelectEvent> events;
 };
+
+// Types `text` into `target` a key at a time, as a keyboard of any language does.
+void type(QWidget* target, const QString& text) {
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
 
 } // namespace
 
@@ -284,6 +303,68 @@ private slots:
         QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 2, 0}}));
         QVERIFY(third->state().selected);
         QCOMPARE(accessible->focusChild(), third);
+    }
+
+    // Letters typed in quick succession choose the next record whose name starts with them, letter
+    // case aside, raising the selection event as a key move does. Groups of letters are typed with a
+    // pause between them.
+    void typeAhead_data() {
+        QTest::addColumn<int>("startRow");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<int>>("rowsChosen");
+        QTest::newRow("firstLetterOtherCase") << 0 << QStringList{"g"} << QList<int>{3};
+        QTest::newRow("sameLetterStepsOn") << 0 << QStringList{"ggg"} << QList<int>{3, 4, 5};
+        QTest::newRow("letterGoesRoundFromTheEnd") << 5 << QStringList{"g"} << QList<int>{3};
+        QTest::newRow("moreLettersNarrowFromTheChosen") << 0 << QStringList{"gh"} << QList<int>{3, 5};
+        QTest::newRow("upperCaseTyped") << 0 << QStringList{"SU"} << QList<int>{2, 6};
+        QTest::newRow("blankInTheName") << 0 << QStringList{"ghost s"} << QList<int>{3, 5};
+        QTest::newRow("chosenStillMatches") << 3 << QStringList{"go"} << QList<int>{4, 3};
+        QTest::newRow("onlyMatchIsTheChosen") << 1 << QStringList{"k"} << QList<int>{};
+        QTest::newRow("noMatch") << 0 << QStringList{"x"} << QList<int>{};
+        QTest::newRow("noMatchAfterAMatch") << 0 << QStringList{"gx"} << QList<int>{3};
+        QTest::newRow("pauseStartsAfresh") << 0 << QStringList{"g", "s"} << QList<int>{3, 6};
+        QTest::newRow("pauseAfterNoMatch") << 0 << QStringList{"x", "s"} << QList<int>{2};
+        QTest::newRow("pauseThenSameLetter") << 0 << QStringList{"g", "g"} << QList<int>{3, 4};
+        QTest::newRow("otherAlphabetOtherCase") << 0 << QStringList{"жер"} << QList<int>{7};
+        QTest::newRow("otherAlphabetNoMatch") << 0 << QStringList{"жук"} << QList<int>{7};
+    }
+    void typeAhead() {
+        QFETCH(int, startRow);
+        QFETCH(QStringList, typed);
+        QFETCH(QList<int>, rowsChosen);
+        ListUnderTest<TBrenkStringGrid1> list(8);
+        list.name({"Rusty Tin Minnow", "Kestrel Shallow Plug", "Silver Blade", "gold blade", "Glide Jerk", "Ghost Shad",
+                   "Surface Popper", "Жерлица"});
+        if (startRow != 0) {
+            list.grid.setRow(startRow);
+        }
+        list.events.clear();
+        for (int group = 0; group < typed.size(); ++group) {
+            if (group > 0) {
+                QTest::qWait(QApplication::keyboardInputInterval() + 300);
+            }
+            type(&list.grid, typed[group]);
+        }
+        std::vector<SelectEvent> expected;
+        int selected = startRow;
+        for (int row : rowsChosen) {
+            expected.push_back({0, row, selected});
+            selected = row;
+        }
+        QCOMPARE(list.events, expected);
+        QCOMPARE(list.grid.Row(), selected);
+    }
+
+    // On a list of single cells the typed letters keep the current column, as the Up and Down keys do;
+    // with Ctrl or Alt a letter is no search.
+    void typeAheadOnCellListAndWithModifiers() {
+        ListUnderTest<TStringGrid> list(4);
+        list.name({"Maggots", "Bread", "Worms", "Boilies"});
+        QTest::keyClick(&list.grid, Qt::Key_Right);
+        QTest::keyClick(&list.grid, Qt::Key_W, Qt::ControlModifier);
+        QTest::keyClick(&list.grid, Qt::Key_W, Qt::AltModifier);
+        type(&list.grid, QStringLiteral("w"));
+        QCOMPARE(list.events, (std::vector<SelectEvent>{{1, 0, 0}, {1, 2, 0}}));
     }
 
     void tabMovesFocusNotSelection() {

@@ -9,129 +9,19 @@ waits for the program to report the changed values and reads them again.
 Usage: tst_screenreader.py PROGRAM SAMPLE_DIR
 """
 
-import ctypes
 import os
-import select
 import shutil
-import signal
-import subprocess
 import sys
 import tempfile
-import time
 import warnings
 from pathlib import Path
 
-# Every wait polls up to this long: the machine may be slow and busy, so it is generous.
-TIMEOUT = 60.0
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from desktop_session import Failure, Processes, prepare_program, print_logs, start_buses, wait_for
+
 WINDOW_CAPTION = "Brenk Rudida 3.0 (en)"
 LURE_TYPES = {"1": "Spinner", "2": "Plug", "3": "Jerkbait"}
 TYPE_PLACEHOLDER = "Jerkbait"
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, condition, timeout=TIMEOUT, pump=None):
-    """Polls `condition` until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        if pump:
-            pump()
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
-class Processes:
-    """The processes the test starts; ending them ends whatever they started in turn. The test
-    adopts the orphans among them, so that it can wait until every one of them is gone."""
-
-    def __init__(self):
-        PR_SET_CHILD_SUBREAPER = 36
-        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-        self.started = []
-
-    def start(self, args, **options):
-        process = subprocess.Popen(args, start_new_session=True, **options)
-        self.started.append(process)
-        return process
-
-    @staticmethod
-    def _parent_of(pid):
-        try:
-            stat = Path(f"/proc/{pid}/stat").read_text()
-        except OSError:
-            return None
-        # The parent's id follows the state, after the command name in parentheses.
-        return int(stat[stat.rindex(")") + 2 :].split()[1])
-
-    def _family(self):
-        """The test's descendants: the started processes, what they started, and what it adopted."""
-        family = {os.getpid()}
-        everyone = [int(entry.name) for entry in Path("/proc").iterdir() if entry.name.isdigit()]
-        grew = True
-        while grew:
-            grew = False
-            for pid in everyone:
-                if pid not in family and self._parent_of(pid) in family:
-                    family.add(pid)
-                    grew = True
-        family.discard(os.getpid())
-        return family
-
-    @staticmethod
-    def _reap():
-        while True:
-            try:
-                pid, _ = os.waitpid(-1, os.WNOHANG)
-            except ChildProcessError:
-                return
-            if pid == 0:
-                return
-
-    def _all_gone(self, pids, timeout):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            self._reap()
-            if not any(Path(f"/proc/{pid}").exists() for pid in pids):
-                return True
-            time.sleep(0.05)
-        return False
-
-    def end_all(self):
-        ended = set()
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            family = self._family()
-            ended |= family
-            for pid in family:
-                try:
-                    os.kill(pid, sig)
-                except ProcessLookupError:
-                    pass
-            if self._all_gone(ended, 10):
-                break
-        for process in self.started:
-            process.poll()
-
-
-def read_line_from(fd, what):
-    """The first line a child writes to the pipe `fd`."""
-    data = b""
-    deadline = time.monotonic() + TIMEOUT
-    while b"\n" not in data:
-        remaining = deadline - time.monotonic()
-        if remaining <= 0 or not select.select([fd], [], [], remaining)[0]:
-            raise Failure(f"timed out waiting for {what}")
-        chunk = os.read(fd, 4096)
-        if not chunk:
-            raise Failure(f"{what}: the process ended without a word")
-        data += chunk
-    os.close(fd)
-    return data.split(b"\n")[0].decode().strip()
 
 
 class LureTable:
@@ -173,50 +63,6 @@ def shown_values(lures, filled_rows):
         "Type:": type_word,
         "Hook (Ref)": as_drawn(lures.cell(5, row)),
     }
-
-
-def start_buses(processes, env, work):
-    """A virtual X display and a session bus, in `env`. The session bus starts the accessibility bus
-    when it is first asked for it, as on a desktop: one launcher only, for a second one could race
-    it and leave a dead bus's address on the display."""
-    # Without -noreset the server resets whenever its last client leaves, and refuses connections
-    # while it does: the bus launcher's short visit could then shut the program out.
-    read_end, write_end = os.pipe()
-    processes.start(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
-        pass_fds=(write_end,),
-        stdout=subprocess.DEVNULL,
-        stderr=open(work / "xvfb.log", "wb"),
-    )
-    os.close(write_end)
-    env["DISPLAY"] = ":" + read_line_from(read_end, "the X display")
-
-    read_end, write_end = os.pipe()
-    processes.start(
-        ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-        pass_fds=(write_end,),
-        env=env,
-        stdout=subprocess.DEVNULL,
-        stderr=open(work / "dbus.log", "wb"),
-    )
-    os.close(write_end)
-    env["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(read_end, "the session bus")
-
-
-def prepare_program(program, sample, work):
-    """A copy of the program, its working folder with the sample tables, and the settings file
-    that names the sample game folder, in the user's configuration folder and beside the copy."""
-    tables = work / "tables"
-    shutil.copytree(sample / "tables", tables)
-    settings = f"[app]\r\nfs2path={(sample / 'game').resolve()}\r\n"
-    config = work / "config"
-    (config / "brenk-rudida").mkdir(parents=True)
-    (config / "brenk-rudida" / "fsinfo.ini").write_text(settings)
-    bin_dir = work / "bin"
-    bin_dir.mkdir()
-    shutil.copy2(program, bin_dir / program.name)
-    (bin_dir / "fsinfo.ini").write_text(settings)
-    return bin_dir / program.name, tables, config
 
 
 def run(program, sample, work):
@@ -384,9 +230,7 @@ def main():
         run(program, sample, work)
     except Failure as failure:
         print(f"FAIL: {failure}")
-        for log in ("program.log", "dbus.log", "xvfb.log"):
-            if (work / log).exists() and (work / log).stat().st_size:
-                print(f"--- {log}\n{(work / log).read_text(errors='replace')[-3000:]}")
+        print_logs(work, ("program.log", "dbus.log", "xvfb.log"))
         return 1
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -4,12 +4,13 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6svg6-dev qt6-qpa-plugins libxcb1-dev
     libjpeg62-turbo-dev libjpeg-turbo-progs
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth openbox python3-xlib
     at-spi2-core dbus python3 python3-gi gir1.2-atspi-2.0
+    orca speech-dispatcher xdotool
     desktop-file-utils appstream dpkg-dev lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
 )

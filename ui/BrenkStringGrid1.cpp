@@ -4,6 +4,7 @@
 #include "tables/CellText.h"
 #include "ui/GridAccessible.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -97,7 +98,7 @@ void TStringGrid::moveTo(int column, int row) {
     viewport()->update(rowRect(previous));
     scrollToRow(row);
     viewport()->update(rowRect(row));
-    GridAccessible::notifySelection(this, row);
+    GridAccessible::notifySelection(this, previous, row);
 }
 
 QRect TStringGrid::rowRect(int row) const {
@@ -233,6 +234,9 @@ void TStringGrid::moveByKey(int column, int row) {
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (selectByTypedText(*event)) {
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const int last = RowCount() - 1;
     const int page = VisibleRowCount();
@@ -296,6 +300,74 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         }
     }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+bool TStringGrid::selectByTypedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || !text.front().isPrint() ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        return false;
+    }
+    // Letters typed after a pause start a new name, as in every list of the desktop.
+    if (!m_typedTime.isValid() || m_typedTime.elapsed() > QApplication::keyboardInputInterval()) {
+        m_typed.clear();
+    }
+    m_typedTime.start();
+    m_typed += text;
+    const int row = rowNamedLike(m_typed);
+    if (row >= 0) {
+        moveByKey(m_col, row);
+    }
+    return true;
+}
+
+namespace {
+
+// Whether a record's name starts with `start`, letter case aside. Names and typed letters are
+// mostly ASCII, which reads the same in every encoding of the tables: such a name is compared byte
+// by byte, and only another is decoded, so that a search through a long table stays quick.
+class NameStart {
+public:
+    explicit NameStart(const QString& start)
+        : m_start(start) {
+        if (std::all_of(start.cbegin(), start.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+            m_ascii = start.toLatin1().toLower();
+        }
+    }
+
+    bool begins(std::string_view name) const {
+        if (!m_ascii.isEmpty()) {
+            const std::string_view head = name.substr(0, std::size_t(m_ascii.size()));
+            if (std::all_of(head.begin(), head.end(), [](char c) { return (unsigned char)c < 0x80; })) {
+                return head.size() == std::size_t(m_ascii.size()) &&
+                       std::equal(head.begin(), head.end(), m_ascii.cbegin(),
+                                  [](char c, char lower) { return QChar::toLower(char32_t(c)) == char32_t(lower); });
+            }
+        }
+        return cellDisplayText(name).startsWith(m_start, Qt::CaseInsensitive);
+    }
+
+private:
+    QString m_start;
+    QByteArray m_ascii; // the typed letters in lower case, when all are ASCII
+};
+
+} // namespace
+
+int TStringGrid::rowNamedLike(const QString& typed) const {
+    // One letter, typed once or again and again, steps to the next name that starts with it; more
+    // letters look from the chosen row on, which may still match them.
+    const bool oneLetter = typed.count(typed.front()) == typed.size();
+    const NameStart start(oneLetter ? typed.left(1) : typed);
+    const int rows = RowCount();
+    const int first = oneLetter ? m_row + 1 : m_row;
+    for (int i = 0; i < rows; ++i) {
+        const int row = (first + i) % rows;
+        if (start.begins(m_table.cell(0, row))) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 void TStringGrid::wheelEvent(QWheelEvent* event) {

@@ -3,6 +3,7 @@
 #include "tables/CategoryTable.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <functional>
 
 // A category list: shows column 0 of its table, one record a row, and
@@ -76,6 +77,11 @@ private:
     void updateScrollBar();
     int rowAt(int y) const;
     void moveByKey(int column, int row);
+    // Type-ahead: letters typed in quick succession choose the next record whose name starts
+    // with them, letter case aside, as a key move would. Letters that no name starts with change nothing.
+    bool selectByTypedText(const QKeyEvent& event);
+    // The row whose name starts with `typed`, looking on from the chosen row; -1 when none does.
+    int rowNamedLike(const QString& typed) const;
 
     CategoryTable m_table;
     int m_colCount = 5;
@@ -86,6 +92,8 @@ private:
     bool m_dragging = false;
     int m_dragRow = -1;
     int m_wheelAngle = 0; // the part of the wheel's turn not yet a whole notch
+    QString m_typed;      // the letters typed so far, for type-ahead
+    QElapsedTimer m_typedTime;
 };
 
 // The list of eight of the ten category pages: whole-row selection, rows follow the scroll thumb.

@@ -1,8 +1,11 @@
 #include "ui/GridAccessible.h"
 
+#include "pages/AccessibleEvents.h"
+#include "pages/ScreenReader.h"
 #include "ui/BrenkStringGrid1.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <unordered_map>
 
 namespace {
@@ -135,6 +138,29 @@ QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// Tells assistive tools that the chosen row of `grid` has the focus, when the list has it.
+void announceChosenRow(TStringGrid* grid) {
+    AccessibleEvents::announceFocusSoon(
+        grid, [](const QWidget* list) { return static_cast<const TStringGrid*>(list)->Row(); });
+}
+
+// A list that takes the focus is announced as its chosen row: the list's own focus would be read
+// as "list with 18 items", without the record.
+bool announceListByItsRow(QAccessibleEvent* event) {
+    auto* grid = qobject_cast<TStringGrid*>(event->object());
+    if (!grid) {
+        return false;
+    }
+    announceChosenRow(grid);
+    return true;
+}
+
+void sendSelection(TStringGrid* grid, QAccessible::Event kind, int row) {
+    QAccessibleEvent selection(grid, kind);
+    selection.setChild(row);
+    QAccessible::updateAccessibility(&selection);
+}
+
 } // namespace
 
 namespace GridAccessible {
@@ -142,21 +168,23 @@ namespace GridAccessible {
 void installFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(gridFactory);
+        AccessibleEvents::addFocusAnnouncer(&announceListByItsRow);
         return true;
     }();
     (void)installed;
 }
 
-void notifySelection(QObject* grid, int row) {
-    if (!QAccessible::isActive()) {
+void notifySelection(TStringGrid* grid, int previous, int row) {
+    // A list that is not shown is read afresh when it is: its page changes only at start-up,
+    // before anything read it.
+    if (!ScreenReader::listens() || !grid->isVisible()) {
         return;
     }
-    QAccessibleEvent focus(grid, QAccessible::Focus);
-    focus.setChild(row);
-    QAccessible::updateAccessibility(&focus);
-    QAccessibleEvent selection(grid, QAccessible::Selection);
-    selection.setChild(row);
-    QAccessible::updateAccessibility(&selection);
+    if (previous != row && previous >= 0 && previous < grid->RowCount()) {
+        sendSelection(grid, QAccessible::SelectionRemove, previous);
+    }
+    sendSelection(grid, QAccessible::Selection, row);
+    announceChosenRow(grid);
 }
 
 } // namespace GridAccessible

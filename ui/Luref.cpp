@@ -10,14 +10,16 @@
 #include "tables/TableLoader.h"
 #include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
+#include "ui/PageControlAccessible.h"
 #include "ui/ProgramPage.h"
 #include "ui/Unit3.h"
 #include "ui/WindowAccessible.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
-
-namespace {} // namespace
 
 TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -27,6 +29,7 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     WindowAccessible::installFactory(); // before the caption: setting it makes the window's interface
+    PageControlAccessible::installFactory();
     DesignPalette::applyTo(this);
     setWindowTitle(QString::fromLatin1(BuildConfig::MainWindowCaption));
     setFont(Fonts::windowFont());
@@ -60,8 +63,56 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     connect(m_programPage->tablesButton, &QPushButton::clicked, this, &TForm1::openTablesFolder);
     // The tables are read from the working folder.
     m_programPage->showTablesFolder(FileNames::currentFolder(), TablesFolder::holdsSamples(QStringLiteral(".")));
+    setUpKeyboard();
 
     FormCreate(this);
+}
+
+void TForm1::setUpKeyboard() {
+    // The tab row is a keyboard stop, where the arrow keys move between the pages, as in the page
+    // controls of other programs; the page control itself is none.
+    QTabBar* tabs = PageControl1->tabBar();
+    tabs->setFocusPolicy(Qt::TabFocus);
+    // Each page's stops stand together in the focus chain; the tab row comes after the program
+    // page's buttons, so that the first of them has the focus when the window first shows.
+    setTabOrder(m_programPage->keyboardOrder().back(), tabs);
+    focusShownPage();
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::focusShownPage);
+    // A click on a tab gives the page the focus, even while the tab row has it.
+    tabs->installEventFilter(this);
+}
+
+void TForm1::focusShownPage() {
+    // The arrow keys on the tab row leave the focus there, to move on.
+    if (PageControl1->tabBar()->hasFocus()) {
+        return;
+    }
+    QWidget* shown = PageControl1->currentWidget();
+    if (auto* page = qobject_cast<CategoryPage*>(shown)) {
+        page->list()->setFocus(Qt::OtherFocusReason);
+    } else if (shown == m_programPage) {
+        m_programPage->keyboardOrder().front()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PageControl1->tabBar() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        PageControl1->tabBar()->clearFocus();
+        focusShownPage();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused push button, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -42,8 +42,16 @@ public:
     // Asks for another tables folder and starts the program anew on it.
     void openTablesFolder();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormCreate(QObject* Sender);
+    // Keyboard use: the tab row is a keyboard stop after the shown page's own stops, and a page
+    // that is shown gives its first stop (its list, or the program page's first button) the focus.
+    void setUpKeyboard();
+    void focusShownPage();
     void settleGameFolder();
     void loadTables();
     void writeCounts();

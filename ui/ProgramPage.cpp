@@ -101,10 +101,11 @@ ProgramPage::ProgramPage(QWidget* parent)
     tablesButton->setGeometry(562, 364, 89, 25);
     tablesButton->setToolTip(QStringLiteral("Shows the tables of another folder"));
 
-    // Focus order on the page: the website button, then Exit, then About; then the tables button.
-    setTabOrder(Button7, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, tablesButton);
+    // Focus order on the page: the website button, then Exit, then About; then the tables button below them.
+    m_keyboardOrder = {Button7, Button1, Button2, tablesButton};
+    for (std::size_t i = 1; i < m_keyboardOrder.size(); ++i) {
+        setTabOrder(m_keyboardOrder[i - 1], m_keyboardOrder[i]);
+    }
 }
 
 void ProgramPage::showTablesFolder(const QString& folder, bool samples) {

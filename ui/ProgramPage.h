@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -28,7 +29,11 @@ public:
     QPushButton* Button7 = nullptr; // website
     QPushButton* tablesButton = nullptr;
 
+    // The page's buttons in their keyboard order; the first takes the focus when the page is shown.
+    const std::vector<QPushButton*>& keyboardOrder() const { return m_keyboardOrder; }
+
 private:
     std::array<TLabel*, CategoryCount> m_countLabels{};
     QLabel* m_tablesFolder = nullptr;
+    std::vector<QPushButton*> m_keyboardOrder;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
-// Makes the main window a frame to screen readers, named by its caption, as the windows of
-// other programs are; a plain widget window would read as an unnamed filler.
+// Makes the windows readable by screen readers as the windows of other programs are: the main
+// window and the splash are frames named by their captions, and the application is named by its
+// title, "Brenk Rudida", where Qt would give its id, the window class that desktops know it by.
+// A plain widget window would read as an unnamed filler.
 namespace WindowAccessible {
+// Call before any screen reader asks for the application, as soon as it is made.
 void installFactory();
 } // namespace WindowAccessible

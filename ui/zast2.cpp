@@ -4,14 +4,19 @@
 #include "pages/categories/Colour.h"
 #include "ui/DesignPalette.h"
 #include "ui/Fonts.h"
+#include "ui/WindowAccessible.h"
 #include "ui/WindowSystemHints.h"
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     Fonts::registerSubstitutes();
     setObjectName(QStringLiteral("Form2"));
+    WindowAccessible::installFactory(); // before the caption: setting it makes the window's interface
     DesignPalette::applyTo(this);
     setWindowTitle(QString());
+    // It has no caption for the window manager to show, but screen readers name it all the same.
+    setAccessibleName(QStringLiteral("Brenk Rudida"));
+    setAccessibleDescription(QStringLiteral("Wait... Loading"));
     setFixedSize(408, 171);
     move(110, 134);
     setCursor(Qt::WaitCursor);

@@ -3,7 +3,9 @@
 #include "BuildConfig.h"
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
+#include "ui/AccessibilityBusWatch.h"
 #include "ui/Luref.h"
+#include "ui/WindowAccessible.h"
 #include "ui/WindowSystemHints.h"
 #include "ui/zast2.h"
 
@@ -33,6 +35,8 @@ void showPainted(QWidget& splash) {
 } // namespace
 
 void setUpApplication(QApplication& application) {
+    // Screen readers name the application "Brenk Rudida" all the same.
+    WindowAccessible::installFactory();
     // The application id names the window class (WM_CLASS) that desktops match with the desktop
     // entry. No display name is set: Qt would append it to every window's caption.
     application.setApplicationName(QString::fromLatin1(BuildConfig::ApplicationId));
@@ -68,5 +72,8 @@ int runProgram(int argc, char** argv, const TablesStart& tables) {
     QtUrlOpener urlOpener;
     QtProgramStarter programStarter;
     const StartedWindows windows = startWindows({&messageBox, &folderChooser, &urlOpener, &programStarter});
+    // Whether a screen reader follows the focus, learnt once the window is up.
+    AccessibilityBusWatch screenReaderWatch;
+    screenReaderWatch.start();
     return application.exec();
 }
