@@ -3,6 +3,7 @@
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
 #include "app/commands/StandardStreams.h"
+#include "app/commands/TextOutput.h"
 #include "app/core/FileNames.h"
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
@@ -12,9 +13,12 @@
 
 namespace {
 
-// Names from the command line go back out as the bytes they came in as.
-void writeErr(const QString& text) {
-    StandardStreams::writeErr(FileNames::encode(text).toStdString());
+// "brenk-rudida: <message>" on standard error: names from the command line as the bytes they came in as, with
+// what a terminal would act on escaped.
+void sayError(const QString& message) {
+    std::string line = "brenk-rudida: ";
+    appendTerminalText(line, FileNames::encode(message).toStdString());
+    StandardStreams::writeErr(line + '\n');
 }
 
 // The commands that need no window run without a display, on a core application.
@@ -53,7 +57,7 @@ int runWindow(int argc, char** argv, const Command& command) {
             error = enterTablesFolder(argument.folder);
         }
         if (!error.isEmpty()) {
-            writeErr(QStringLiteral("brenk-rudida: %1\n").arg(error));
+            sayError(error);
             return 2;
         }
     }
@@ -69,7 +73,8 @@ int run(int argc, char** argv) {
     const Command command = parseCommandLine(arguments);
     switch (command.kind) {
     case CommandKind::Error:
-        writeErr(QStringLiteral("brenk-rudida: %1\n%2\n").arg(command.error, moreHelpLine(command)));
+        sayError(command.error);
+        StandardStreams::writeErr(moreHelpLine(command).toStdString() + '\n');
         return 2;
     case CommandKind::Window:
         return runWindow(argc, argv, command);

@@ -559,8 +559,18 @@ private slots:
                     rm -r $'t\xff'
                     [ $i -lt 300 ] && echo opened)sh" << 0 << "opened"
                                                                  << "";
-        QTest::newRow("no such folder, named in other bytes")
-            << R"sh("$P" $'t\xfe' 2>&1 | od -An -tx1 | tr -d ' \n')sh" << 0 << "3a2074fe0a"
+        QTest::newRow("no such folder, named in other bytes") << R"sh("$P" $'t\xfe')sh" << 2 << ""
+                                                              << "brenk-rudida: no such file or folder: t\\xfe\n";
+        QTest::newRow("terminal controls in an argument") << R"sh("$P" $'\e[2Jt')sh" << 2 << ""
+                                                          << "brenk-rudida: no such file or folder: \\x1b[2Jt\n";
+        QTest::newRow("export and check of folders named in other bytes")
+            << R"sh(mkdir -p $'t\xff' $'g\xfe'/graphics/rods && cp tables/*.st3 $'t\xff'/
+                    printf '1\r\nRod\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n0\r\nrod.jpg\r\n' >$'t\xff'/rods.st3
+                    : >$'g\xfe'/graphics/rods/ROD.JPG
+                    "$P" export rods --tables $'t\xff' --game $'g\xfe' | od -An -c | tr -d ' \n'
+                    "$P" check --tables $'t\xff' --game $'g\xfe' >/dev/null; echo " check $?"
+                    rm -r $'t\xff' $'g\xfe')sh"
+            << 0 << "g376/graphics/rods/ROD.JPG"
             << "";
         QTest::newRow("a check error points to check's help")
             << R"("$P" check --format csv)" << 2 << ""

@@ -4,14 +4,13 @@
 #include "app/commands/StoredGameDir.h"
 #include "app/commands/TableCheck.h"
 #include "app/core/AppError.h"
+#include "app/core/FileNames.h"
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
 #include "pages/categories/Categories.h"
 #include "tables/CategoryTable.h"
 #include "tables/TableLoader.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -20,7 +19,7 @@ const QString ProgramName = QStringLiteral("brenk-rudida");
 
 void say(const CommandOutput& output, const QString& message) {
     std::string line = (ProgramName + QStringLiteral(": ")).toStdString();
-    appendTerminalText(line, message.toStdString());
+    appendTerminalText(line, FileNames::encode(message).toStdString());
     output.err(line + '\n');
 }
 
@@ -38,7 +37,7 @@ struct LoadedTable {
 std::optional<LoadedTable> load(const CategoryDescription& category, const QString& tablesDir, QString& error) {
     LoadedTable loaded;
     try {
-        TableLoader::LoadCategoryTable(QFile::encodeName(tablePath(tablesDir, category.tableFile)).toStdString(),
+        TableLoader::LoadCategoryTable(FileNames::encode(tablePath(tablesDir, category.tableFile)).toStdString(),
                                        category.columns, loaded.table, loaded.count);
     } catch (const AppError& failure) {
         error = unreadableTableMessage(failure);
@@ -51,7 +50,7 @@ std::optional<LoadedTable> load(const CategoryDescription& category, const QStri
 // The settings file is only read.
 std::optional<QString> gameFolder(const Command& command, const QString& programDir, const CommandOutput& output) {
     if (!command.gameDir.isEmpty()) {
-        if (!QFileInfo(command.gameDir).isDir()) {
+        if (FileNames::kindOf(command.gameDir) != FileNames::Kind::Folder) {
             say(output, QStringLiteral("no such game folder: %1").arg(command.gameDir));
             return std::nullopt;
         }
@@ -62,7 +61,7 @@ std::optional<QString> gameFolder(const Command& command, const QString& program
 }
 
 bool tablesFolderExists(const Command& command, const CommandOutput& output) {
-    if (QFileInfo(command.tablesDir).isDir()) {
+    if (FileNames::kindOf(command.tablesDir) == FileNames::Kind::Folder) {
         return true;
     }
     say(output, QStringLiteral("no such folder: %1").arg(command.tablesDir));
@@ -117,7 +116,7 @@ int runCheck(const Command& command, const QString& programDir, const CommandOut
             appendJsonString(text, problem.message.toStdString());
             text += '}';
         } else {
-            appendTerminalText(text, problem.file.toStdString());
+            appendTerminalText(text, FileNames::encode(problem.file).toStdString());
             text += problem.line > 0 ? ":" + std::to_string(problem.line) + ": " : ": ";
             appendTerminalText(text, problem.message.toStdString());
             text += '\n';

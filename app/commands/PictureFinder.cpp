@@ -1,11 +1,11 @@
 #include "app/commands/PictureFinder.h"
 
+#include "app/core/FileNames.h"
 #include "app/core/GamePath.h"
 #include "app/core/GamePathIndex.h"
 #include "pages/categories/CategoryDescription.h"
 #include "tables/CellText.h"
 
-#include <QFileInfo>
 
 PictureFinder::PictureFinder(const QString& gameDir, std::string_view folder, GamePathIndex& paths)
     : m_gameDir(gameDir)
@@ -18,8 +18,8 @@ const std::string& PictureFinder::find(std::string_view cell) {
     if (added && !m_gameDir.isEmpty() && !cell.empty() && cell.size() <= GamePath::LongestPath &&
         !leavesGameFolder(cell)) {
         const QString path = m_paths.resolve(GamePath::join(m_gameDir, m_folder + cellDisplayText(cell)));
-        if (QFileInfo(path).isFile()) {
-            entry->second = path.toStdString();
+        if (FileNames::kindOf(path) == FileNames::Kind::File) {
+            entry->second = FileNames::encode(path).toStdString();
         }
     }
     return entry->second;

@@ -1,6 +1,7 @@
 #include "app/core/GameFolder.h"
 
 #include "app/core/AppError.h"
+#include "app/core/FileNames.h"
 #include "app/core/GamePath.h"
 #include "app/core/IniFile.h"
 
@@ -102,7 +103,8 @@ QString defaultGameDir() {
 }
 
 bool gameFound(const QString& gameDir) {
-    return QFileInfo(GamePath::resolve(GamePath::join(gameDir, QStringLiteral("\\fishsim2.exe")))).isFile();
+    return FileNames::kindOf(GamePath::resolve(GamePath::join(gameDir, QStringLiteral("\\fishsim2.exe")))) ==
+           FileNames::Kind::File;
 }
 
 QString chooserStartFolder() {

@@ -1,11 +1,16 @@
 #include "app/core/GamePath.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "app/core/FileNames.h"
+
 #include <QStringList>
 #include <algorithm>
 
 namespace {
+
+// Whether the path names something, following symbolic links.
+bool exists(const QString& path) {
+    return FileNames::kindOf(path) != FileNames::Kind::Missing;
+}
 
 #ifdef Q_OS_WIN
 constexpr QChar Separator = u'\\';
@@ -22,8 +27,7 @@ bool isPassThrough(const QString& component) {
 // Entries of `folder` whose names equal `name` when case is ignored, other than `name` itself,
 // in a fixed order so that the same path always resolves the same way.
 QStringList otherCaseMatches(const QString& folder, const QString& name) {
-    QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QStringList entries = FileNames::entriesOf(folder);
     entries.removeIf(
         [&](const QString& entry) { return entry == name || entry.compare(name, Qt::CaseInsensitive) != 0; });
     std::sort(entries.begin(), entries.end());
@@ -35,14 +39,14 @@ QStringList otherCaseMatches(const QString& folder, const QString& name) {
 bool resolveFrom(const QString& found, const QStringList& components, qsizetype index, QString& result) {
     if (index == components.size()) {
         result = found;
-        return QFileInfo::exists(found);
+        return exists(found);
     }
     const QString& component = components[index];
     const QString prefix = index == 0 ? QString() : found + Separator;
     if (isPassThrough(component)) {
         return resolveFrom(prefix + component, components, index + 1, result);
     }
-    if (QFileInfo::exists(prefix + component) && resolveFrom(prefix + component, components, index + 1, result)) {
+    if (exists(prefix + component) && resolveFrom(prefix + component, components, index + 1, result)) {
         return true;
     }
     const QString folder = index == 0 ? QStringLiteral(".") : prefix;
@@ -94,7 +98,7 @@ bool leavesFolder(const QString& relative) {
 }
 
 QString resolve(const QString& path) {
-    if (path.isEmpty() || QFileInfo::exists(path)) {
+    if (path.isEmpty() || exists(path)) {
         return path;
     }
 #ifdef Q_OS_WIN

@@ -1,7 +1,7 @@
 #include "app/core/GamePathIndex.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "app/core/FileNames.h"
+
 #include <algorithm>
 
 #ifndef Q_OS_WIN
@@ -38,8 +38,7 @@ const GamePathIndex::Listing& GamePathIndex::listingOf(const QString& folder) {
         return found->second;
     }
     Listing listing;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList entries = FileNames::entriesOf(folder);
     for (const QString& entry : entries) {
         listing.names.insert(entry);
         listing.byFoldedName[entry.toCaseFolded()].append(entry);
@@ -63,7 +62,7 @@ bool GamePathIndex::resolveFrom(const QString& found, const QStringList& compone
 #else
     if (index == components.size()) {
         result = found;
-        return QFileInfo::exists(found);
+        return FileNames::kindOf(found) != FileNames::Kind::Missing;
     }
     const QString& component = components[index];
     const QString prefix = index == 0 ? QString() : found + Separator;
@@ -72,8 +71,8 @@ bool GamePathIndex::resolveFrom(const QString& found, const QStringList& compone
     }
     const Listing& listing = listingOf(index == 0 ? QStringLiteral(".") : prefix);
     // A folder that lists nothing may still be one that cannot be listed but can be passed through.
-    const bool exactExists =
-        listing.names.isEmpty() ? QFileInfo::exists(prefix + component) : listing.names.contains(component);
+    const bool exactExists = listing.names.isEmpty() ? FileNames::kindOf(prefix + component) != FileNames::Kind::Missing
+                                                     : listing.names.contains(component);
     if (exactExists && resolveFrom(prefix + component, components, index + 1, result)) {
         return true;
     }

@@ -1,6 +1,7 @@
 #include "app/core/RegularFile.h"
 
-#include <QFile>
+#include "app/core/FileNames.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -35,7 +36,7 @@ RegularFile::RegularFile(const char* path) {
 }
 
 RegularFile::RegularFile(const QString& path)
-    : RegularFile(QFile::encodeName(path).constData()) {}
+    : RegularFile(FileNames::encode(path).constData()) {}
 
 RegularFile::~RegularFile() {
     if (m_descriptor >= 0) {
