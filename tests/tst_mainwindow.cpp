@@ -381,6 +381,9 @@ private slots:
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(line);
         QCOMPARE(read->text(QAccessible::Name), line->text());
         QCOMPARE(read->text(QAccessible::Description), path);
+        // The line is no keyboard stop: the button beside it tells a screen reader the whole of it.
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("TablesButton"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description), lead + path);
     }
 
     // The tables button asks for a folder and starts the program anew on it; cancelling changes nothing.

@@ -4,7 +4,8 @@
 Orca, the program and a window manager run on a virtual X display with a session bus and an
 accessibility bus of their own. Orca speaks through a speech server of the test's own that makes
 no sound; what it would speak is read from its debug log, whose "SPEECH OUTPUT" lines say it. The
-keys come from xdotool, as a user's would. From the program page the test goes to the tab row,
+keys come from xdotool, as a user's would. From the program page's buttons, the last of which tells the tables
+shown, the test goes to the tab row,
 moves with the arrow keys to the Lures page, enters its list, moves down a record and goes on to
 the first value of the record, checking at each step what Orca says.
 
@@ -221,8 +222,10 @@ def run(program, sample, work):
                         timeout=TIMEOUT)
         print(f"start: {speech.since()}")
 
-        # The tab row comes after the program page's buttons: one step back from the first of them.
-        press(env, speech, ["shift+Tab"], ["Brenk Rudida page tab"])
+        # Below the designed buttons, the button that opens other tables tells which tables are shown.
+        press(env, speech, ["Tab", "Tab", "Tab"], ["Open Tables... push button", "Sample tables: "])
+        # The tab row comes after the program page's buttons.
+        press(env, speech, ["Tab"], ["Brenk Rudida page tab"])
         # The arrow keys move along the tab row, and each page is named as it comes.
         here = PAGE_TABS.index("Brenk Rudida")
         while PAGE_TABS[here] != "Lures":

@@ -117,4 +117,6 @@ void ProgramPage::showTablesFolder(const QString& folder, bool samples) {
     m_tablesFolder->setText(lead + metrics.elidedText(path, Qt::ElideMiddle, room));
     m_tablesFolder->setToolTip(path);
     m_tablesFolder->setAccessibleDescription(path);
+    // The line is no keyboard stop: a screen reader tells it with the button that opens other tables.
+    tablesButton->setAccessibleDescription(lead + path);
 }
