@@ -82,7 +82,6 @@ constexpr std::uint32_t StockObjectFlag = 0x80000000;
 constexpr std::uint32_t RegionCopy = 5;
 constexpr std::uint32_t ModifySet = 4; // MWT_SET
 constexpr std::uint32_t EtoOpaque = 2;
-constexpr std::size_t LogFontSize = 92;
 
 // How a record stores its points: 32-bit coordinates (POINTL) or 16-bit ones (POINTS).
 enum class PointSize { Long, Short };
