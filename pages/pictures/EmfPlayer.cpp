@@ -2,10 +2,12 @@
 
 #include "pages/pictures/BitmapDecoder.h"
 #include "pages/pictures/GdiCanvas.h"
+#include "pages/pictures/MetafileRecordTable.h"
 #include "pages/pictures/PictureLimits.h"
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -78,15 +80,20 @@ enum : std::uint32_t {
 
 constexpr std::uint32_t StockObjectFlag = 0x80000000;
 constexpr std::uint32_t RegionCopy = 5;
+constexpr std::uint32_t ModifySet = 4; // MWT_SET
 constexpr std::uint32_t EtoOpaque = 2;
-constexpr std::size_t LogFontSize = 92;
+
+// How a record stores its points: 32-bit coordinates (POINTL) or 16-bit ones (POINTS).
+enum class PointSize { Long, Short };
 
 // One record, read through bounds-checked accessors.
 class Record {
 public:
-    // `bitmapPixelsLeft`: what the file's bitmaps may still decode, shared by all its records.
-    Record(ByteReader bytes, std::int64_t& bitmapPixelsLeft)
+    // `handles`: the size of the file's object table. `bitmapPixelsLeft`: what the file's bitmaps may still
+    // decode, shared by all its records.
+    Record(ByteReader bytes, std::size_t handles, std::int64_t& bitmapPixelsLeft)
         : r(bytes)
+        , m_handles(handles)
         , m_bitmapPixelsLeft(bitmapPixelsLeft) {}
 
     QPointF point(std::size_t at) { return QPointF(r.i32(at), r.i32(at + 4)); }
@@ -97,7 +104,8 @@ public:
         const double top = r.i32(at + 4);
         return QRectF(QPointF(left, top), QPointF(r.i32(at + 8), r.i32(at + 12)));
     }
-    QPolygonF points(std::size_t at, std::uint64_t count, bool small) {
+    QPolygonF points(std::size_t at, std::uint64_t count, PointSize size) {
+        const bool small = size == PointSize::Short;
         const std::uint64_t bytes = count * (small ? 4 : 8);
         if (bytes > r.size() || !r.has(at, static_cast<std::size_t>(bytes))) {
             failed = true;
@@ -115,16 +123,16 @@ public:
         return result;
     }
     // The point list of a record that starts with bounds and a count.
-    QPolygonF pointList(bool small) { return points(28, r.u32(24), small); }
+    QPolygonF pointList(PointSize size) { return points(28, r.u32(24), size); }
     // The polygons of a POLYPOLY record: bounds, counts and then all points.
-    QList<QPolygonF> polygons(bool small) {
+    QList<QPolygonF> polygons(PointSize size) {
         const std::uint64_t polygonCount = r.u32(24);
         const std::uint64_t pointCount = r.u32(28);
         if (!r.has(32, 0) || polygonCount > (r.size() - 32) / 4) {
             failed = true;
             return {};
         }
-        const QPolygonF all = points(32 + 4 * polygonCount, pointCount, small);
+        const QPolygonF all = points(32 + 4 * polygonCount, pointCount, size);
         QList<QPolygonF> result;
         qsizetype next = 0;
         for (std::size_t i = 0; i < polygonCount && !failed; ++i) {
@@ -137,6 +145,15 @@ public:
             next += count;
         }
         return result;
+    }
+    // The object-table slot that the index at `at` names; none for index 0, which stands for the metafile
+    // itself, nor for an index past the table.
+    std::optional<std::size_t> slot(std::size_t at) {
+        const std::uint32_t index = r.u32(at);
+        if (!r.ok() || index == 0 || index >= m_handles) {
+            return std::nullopt;
+        }
+        return index;
     }
     // A DIB stored in the record at the given offsets and sizes.
     QImage dib(std::size_t infoOffset, std::size_t infoSize, std::size_t bitsOffset, std::size_t bitsSize) {
@@ -173,6 +190,7 @@ public:
     bool failed = false;
 
 private:
+    std::size_t m_handles;
     std::int64_t& m_bitmapPixelsLeft;
 };
 
@@ -205,346 +223,299 @@ QTransform readTransform(Record& record, std::size_t at) {
     return QTransform(r.f32(at), r.f32(at + 4), r.f32(at + 8), r.f32(at + 12), r.f32(at + 16), r.f32(at + 20));
 }
 
-// Returns false when the record ends the playback.
-bool playRecord(GdiCanvas& canvas, std::uint32_t type, Record& record, std::size_t handles) {
-    ByteReader& r = record.r;
-    auto slot = [&](std::size_t at) -> std::optional<std::size_t> {
-        const std::uint32_t index = r.u32(at);
-        // Index 0 stands for the metafile itself.
-        if (!r.ok() || index == 0 || index >= handles) {
-            return std::nullopt;
-        }
-        return index;
-    };
-    switch (type) {
-    case EmrEof:
-        return false;
-    case EmrPolyBezier:
-    case EmrPolyBezier16: {
-        const QPolygonF points = record.pointList(type == EmrPolyBezier16);
-        if (record.ok()) {
-            canvas.bezier(points, false);
-        }
-        break;
+// The functions that play one kind of record each, or one shape of record with what differs as template
+// parameters. Each reads its fields first and acts only when every read stayed inside the record.
+
+using PlayRecord = void (*)(GdiCanvas&, Record&);
+
+// The Poly* records: their points, one list or several, then one drawing call.
+template <auto read, PointSize size, auto draw> void drawPoints(GdiCanvas& canvas, Record& record) {
+    const auto points = std::invoke(read, record, size);
+    if (record.ok()) {
+        std::invoke(draw, canvas, points);
     }
-    case EmrPolyBezierTo:
-    case EmrPolyBezierTo16: {
-        const QPolygonF points = record.pointList(type == EmrPolyBezierTo16);
-        if (record.ok()) {
-            canvas.bezier(points, true);
-        }
-        break;
-    }
-    case EmrPolygon:
-    case EmrPolygon16: {
-        const QPolygonF points = record.pointList(type == EmrPolygon16);
-        if (record.ok()) {
-            canvas.polygon(points);
-        }
-        break;
-    }
-    case EmrPolyline:
-    case EmrPolyline16: {
-        const QPolygonF points = record.pointList(type == EmrPolyline16);
-        if (record.ok()) {
-            canvas.polyline(points);
-        }
-        break;
-    }
-    case EmrPolylineTo:
-    case EmrPolylineTo16: {
-        const QPolygonF points = record.pointList(type == EmrPolylineTo16);
-        if (record.ok()) {
-            canvas.polylineTo(points);
-        }
-        break;
-    }
-    case EmrPolyPolyline:
-    case EmrPolyPolyline16: {
-        const QList<QPolygonF> lines = record.polygons(type == EmrPolyPolyline16);
-        if (record.ok()) {
-            canvas.polyPolyline(lines);
-        }
-        break;
-    }
-    case EmrPolyPolygon:
-    case EmrPolyPolygon16: {
-        const QList<QPolygonF> polygons = record.polygons(type == EmrPolyPolygon16);
-        if (record.ok()) {
-            canvas.polyPolygon(polygons);
-        }
-        break;
-    }
-    case EmrSetWindowExtEx:
-    case EmrSetWindowOrgEx:
-    case EmrSetViewportExtEx:
-    case EmrSetViewportOrgEx: {
-        const QPointF value = record.point(8);
-        if (!record.ok()) {
-            break;
-        }
-        if (type == EmrSetWindowExtEx) {
-            canvas.setWindowExt(value.x(), value.y());
-        } else if (type == EmrSetWindowOrgEx) {
-            canvas.setWindowOrg(value.x(), value.y());
-        } else if (type == EmrSetViewportExtEx) {
-            canvas.setViewportExt(value.x(), value.y());
-        } else {
-            canvas.setViewportOrg(value.x(), value.y());
-        }
-        break;
-    }
-    case EmrSetPixelV: {
-        const QPointF at = record.point(8);
-        const std::uint32_t colour = r.u32(16);
-        if (record.ok()) {
-            canvas.setPixel(at, colour);
-        }
-        break;
-    }
-    case EmrSetMapMode:
-    case EmrSetBkMode:
-    case EmrSetPolyFillMode:
-    case EmrSetTextAlign:
-    case EmrSetTextColor:
-    case EmrSetBkColor: {
-        const std::uint32_t value = r.u32(8);
-        if (!record.ok()) {
-            break;
-        }
-        if (type == EmrSetMapMode) {
-            canvas.setMapMode(static_cast<int>(value));
-        } else if (type == EmrSetBkMode) {
-            canvas.setBackgroundMode(static_cast<int>(value));
-        } else if (type == EmrSetPolyFillMode) {
-            canvas.setFillMode(static_cast<int>(value));
-        } else if (type == EmrSetTextAlign) {
-            canvas.setTextAlign(value);
-        } else if (type == EmrSetTextColor) {
-            canvas.setTextColour(value);
-        } else {
-            canvas.setBackgroundColour(value);
-        }
-        break;
-    }
-    case EmrMoveToEx:
-    case EmrLineTo: {
-        const QPointF at = record.point(8);
-        if (!record.ok()) {
-            break;
-        }
-        if (type == EmrMoveToEx) {
-            canvas.moveTo(at);
-        } else {
-            canvas.lineTo(at);
-        }
-        break;
-    }
-    case EmrIntersectClipRect: {
-        const QRectF box = record.box(8);
-        if (record.ok()) {
-            canvas.intersectClip(box);
-        }
-        break;
-    }
-    case EmrExtSelectClipRgn: {
-        // Only the common "no region, copy" form, which removes the clip.
-        const std::uint32_t regionBytes = r.u32(8);
-        const std::uint32_t mode = r.u32(12);
-        if (record.ok() && regionBytes == 0 && mode == RegionCopy) {
-            canvas.resetClip();
-        }
-        break;
-    }
-    case EmrSaveDc:
-        canvas.save();
-        break;
-    case EmrRestoreDc: {
-        const std::int32_t which = r.i32(8);
-        if (record.ok()) {
-            canvas.restore(which);
-        }
-        break;
-    }
-    case EmrSetWorldTransform:
-    case EmrModifyWorldTransform: {
-        const QTransform transform = readTransform(record, 8);
-        const std::uint32_t mode = type == EmrSetWorldTransform ? 0 : r.u32(32);
-        if (!record.ok()) {
-            break;
-        }
-        if (type == EmrSetWorldTransform) {
-            canvas.setWorldTransform(transform);
-        } else if (mode == 4) { // MWT_SET
-            canvas.setWorldTransform(transform);
-        } else {
-            canvas.modifyWorldTransform(transform, static_cast<int>(mode));
-        }
-        break;
-    }
-    case EmrSelectObject: {
-        const std::uint32_t index = r.u32(8);
-        if (!record.ok()) {
-            break;
-        }
-        if ((index & StockObjectFlag) != 0) {
-            canvas.selectStockObject(index & ~StockObjectFlag);
-        } else {
-            canvas.selectObject(index);
-        }
-        break;
-    }
-    case EmrDeleteObject:
-        if (const auto index = slot(8)) {
-            canvas.deleteObject(*index);
-        }
-        break;
-    case EmrCreatePen: {
-        const auto index = slot(8);
-        const GdiPen pen{static_cast<int>(r.u32(12) & 0x0f), double(r.i32(16)), GdiCanvas::fromColourRef(r.u32(24))};
-        if (index && record.ok()) {
-            canvas.storeObject(*index, pen);
-        }
-        break;
-    }
-    case EmrExtCreatePen: {
-        const auto index = slot(8);
-        const std::uint32_t style = r.u32(28);
-        // Cosmetic pens are one pixel wide, whatever the width field says.
-        const bool geometric = (style & 0x00010000) != 0;
-        const GdiPen pen{static_cast<int>(style & 0x0f), geometric ? double(r.u32(32)) : 0.0,
-                         GdiCanvas::fromColourRef(r.u32(40))};
-        if (index && record.ok()) {
-            canvas.storeObject(*index, pen);
-        }
-        break;
-    }
-    case EmrCreateBrushIndirect: {
-        const auto index = slot(8);
-        const GdiBrush brush{static_cast<int>(r.u32(12)), GdiCanvas::fromColourRef(r.u32(16)),
-                             static_cast<int>(r.u32(20)), QImage()};
-        if (index && record.ok()) {
-            canvas.storeObject(*index, brush);
-        }
-        break;
-    }
-    case EmrCreateDibPatternBrushPt: {
-        const auto index = slot(8);
-        GdiBrush brush{5, qRgb(0, 0, 0), 0, record.dib(16, 20, 24, 28)};
-        if (index && record.ok()) {
-            canvas.storeObject(*index, std::move(brush));
-        }
-        break;
-    }
-    case EmrExtCreateFontIndirectW: {
-        const auto index = slot(8);
-        GdiFont font = record.font(12);
-        if (index && record.ok()) {
-            canvas.storeObject(*index, std::move(font));
-        }
-        break;
-    }
-    case EmrEllipse:
-    case EmrRectangle: {
-        const QRectF box = record.box(8);
-        if (!record.ok()) {
-            break;
-        }
-        if (type == EmrEllipse) {
-            canvas.ellipse(box);
-        } else {
-            canvas.rectangle(box);
-        }
-        break;
-    }
-    case EmrRoundRect: {
-        const QRectF box = record.box(8);
-        const QSizeF corner = record.size(24);
-        if (record.ok()) {
-            canvas.roundRect(box, corner);
-        }
-        break;
-    }
-    case EmrArc:
-    case EmrChord:
-    case EmrPie: {
-        const QRectF box = record.box(8);
-        const QPointF start = record.point(24);
-        const QPointF end = record.point(32);
-        if (!record.ok()) {
-            break;
-        }
-        const auto kind = type == EmrArc     ? GdiCanvas::ArcKind::Arc
-                          : type == EmrChord ? GdiCanvas::ArcKind::Chord
-                                             : GdiCanvas::ArcKind::Pie;
-        canvas.arc(kind, box, start, end);
-        break;
-    }
-    case EmrBeginPath:
-        canvas.beginPath();
-        break;
-    case EmrEndPath:
-        canvas.endPath();
-        break;
-    case EmrCloseFigure:
-        canvas.closeFigure();
-        break;
-    case EmrFillPath:
-        canvas.fillPath();
-        break;
-    case EmrStrokeAndFillPath:
-        canvas.strokeAndFillPath();
-        break;
-    case EmrStrokePath:
-        canvas.strokePath();
-        break;
-    case EmrSelectClipPath:
-        canvas.clipToPath();
-        break;
-    case EmrBitBlt:
-    case EmrStretchBlt: {
-        const QRectF target(record.point(24), record.size(32));
-        const std::uint32_t rop = r.u32(40);
-        const QPointF source = record.point(44);
-        const std::uint32_t infoBytes = r.u32(88);
-        if (!record.ok()) {
-            break;
-        }
-        if (infoBytes == 0) {
-            canvas.patternBlit(target, rop);
-            break;
-        }
-        const QImage image = record.dib(84, 88, 92, 96);
-        const QSizeF sourceSize = type == EmrStretchBlt ? record.size(100) : target.size();
-        if (record.ok()) {
-            canvas.image(target, image, QRectF(source, sourceSize));
-        }
-        break;
-    }
-    case EmrStretchDiBits: {
-        const QPointF targetAt = record.point(24);
-        const QPointF sourceAt = record.point(32);
-        const QSizeF sourceSize = record.size(40);
-        const QSizeF targetSize = record.size(72);
-        const QImage image = record.dib(48, 52, 56, 60);
-        if (!record.ok() || image.isNull()) {
-            break;
-        }
-        // The source's y counts from the bitmap's bottom row.
-        const QRectF source(sourceAt.x(), image.height() - sourceAt.y() - sourceSize.height(), sourceSize.width(),
-                            sourceSize.height());
-        canvas.image(QRectF(targetAt, targetSize), image, source);
-        break;
-    }
-    case EmrExtTextOutA:
-    case EmrExtTextOutW:
-        drawText(canvas, record, type == EmrExtTextOutW);
-        break;
-    default:
-        break; // records this player does not draw
-    }
-    return true;
 }
+
+void bezier(GdiCanvas& canvas, const QPolygonF& points) {
+    canvas.bezier(points, false);
+}
+
+void bezierTo(GdiCanvas& canvas, const QPolygonF& points) {
+    canvas.bezier(points, true);
+}
+
+// Records without parameters.
+template <auto act> void withoutParameters(GdiCanvas& canvas, Record&) {
+    std::invoke(act, canvas);
+}
+
+// Records of one 32-bit value: a mode, an alignment or a colour.
+template <auto set> void setValue(GdiCanvas& canvas, Record& record) {
+    const std::uint32_t value = record.r.u32(8);
+    if (record.ok()) {
+        std::invoke(set, canvas, value);
+    }
+}
+
+// The window and viewport records: one pair of numbers.
+template <auto set> void setPair(GdiCanvas& canvas, Record& record) {
+    const QPointF value = record.point(8);
+    if (record.ok()) {
+        std::invoke(set, canvas, value.x(), value.y());
+    }
+}
+
+// Records of one point: moves and lines.
+template <auto act> void atPoint(GdiCanvas& canvas, Record& record) {
+    const QPointF at = record.point(8);
+    if (record.ok()) {
+        std::invoke(act, canvas, at);
+    }
+}
+
+// Records of one box: shapes and the clip.
+template <auto act> void inBox(GdiCanvas& canvas, Record& record) {
+    const QRectF box = record.box(8);
+    if (record.ok()) {
+        std::invoke(act, canvas, box);
+    }
+}
+
+template <GdiCanvas::ArcKind kind> void drawArc(GdiCanvas& canvas, Record& record) {
+    const QRectF box = record.box(8);
+    const QPointF start = record.point(24);
+    const QPointF end = record.point(32);
+    if (record.ok()) {
+        canvas.arc(kind, box, start, end);
+    }
+}
+
+void roundRect(GdiCanvas& canvas, Record& record) {
+    const QRectF box = record.box(8);
+    const QSizeF corner = record.size(24);
+    if (record.ok()) {
+        canvas.roundRect(box, corner);
+    }
+}
+
+void setPixel(GdiCanvas& canvas, Record& record) {
+    const QPointF at = record.point(8);
+    const std::uint32_t colour = record.r.u32(16);
+    if (record.ok()) {
+        canvas.setPixel(at, colour);
+    }
+}
+
+void selectClipRegion(GdiCanvas& canvas, Record& record) {
+    // Only the common "no region, copy" form, which removes the clip.
+    const std::uint32_t regionBytes = record.r.u32(8);
+    const std::uint32_t mode = record.r.u32(12);
+    if (record.ok() && regionBytes == 0 && mode == RegionCopy) {
+        canvas.resetClip();
+    }
+}
+
+void restoreDc(GdiCanvas& canvas, Record& record) {
+    const std::int32_t which = record.r.i32(8);
+    if (record.ok()) {
+        canvas.restore(which);
+    }
+}
+
+void setWorldTransform(GdiCanvas& canvas, Record& record) {
+    const QTransform transform = readTransform(record, 8);
+    if (record.ok()) {
+        canvas.setWorldTransform(transform);
+    }
+}
+
+void modifyWorldTransform(GdiCanvas& canvas, Record& record) {
+    const QTransform transform = readTransform(record, 8);
+    const std::uint32_t mode = record.r.u32(32);
+    if (!record.ok()) {
+        return;
+    }
+    if (mode == ModifySet) {
+        canvas.setWorldTransform(transform);
+    } else {
+        canvas.modifyWorldTransform(transform, static_cast<int>(mode));
+    }
+}
+
+void selectObject(GdiCanvas& canvas, Record& record) {
+    const std::uint32_t index = record.r.u32(8);
+    if (!record.ok()) {
+        return;
+    }
+    if ((index & StockObjectFlag) != 0) {
+        canvas.selectStockObject(index & ~StockObjectFlag);
+    } else {
+        canvas.selectObject(index);
+    }
+}
+
+void deleteObject(GdiCanvas& canvas, Record& record) {
+    if (const auto index = record.slot(8)) {
+        canvas.deleteObject(*index);
+    }
+}
+
+GdiPen readPen(Record& record) {
+    ByteReader& r = record.r;
+    return GdiPen{static_cast<int>(r.u32(12) & 0x0f), double(r.i32(16)), GdiCanvas::fromColourRef(r.u32(24))};
+}
+
+GdiPen readExtPen(Record& record) {
+    ByteReader& r = record.r;
+    const std::uint32_t style = r.u32(28);
+    // Cosmetic pens are one pixel wide, whatever the width field says.
+    const bool geometric = (style & 0x00010000) != 0;
+    return GdiPen{static_cast<int>(style & 0x0f), geometric ? double(r.u32(32)) : 0.0,
+                  GdiCanvas::fromColourRef(r.u32(40))};
+}
+
+GdiBrush readBrush(Record& record) {
+    ByteReader& r = record.r;
+    return GdiBrush{static_cast<int>(r.u32(12)), GdiCanvas::fromColourRef(r.u32(16)), static_cast<int>(r.u32(20)),
+                    QImage()};
+}
+
+GdiBrush readPatternBrush(Record& record) {
+    return GdiBrush{5, qRgb(0, 0, 0), 0, record.dib(16, 20, 24, 28)};
+}
+
+GdiFont readFont(Record& record) {
+    return record.font(12);
+}
+
+// The object records: the slot that the file names, then the object, which goes into that slot.
+template <auto read> void createObject(GdiCanvas& canvas, Record& record) {
+    const auto index = record.slot(8);
+    auto object = read(record);
+    if (index && record.ok()) {
+        canvas.storeObject(*index, std::move(object));
+    }
+}
+
+// BITBLT and STRETCHBLT: with a bitmap they draw it, without one they fill the target by their raster operation.
+void blit(GdiCanvas& canvas, Record& record, bool stretched) {
+    const QRectF target(record.point(24), record.size(32));
+    const std::uint32_t rop = record.r.u32(40);
+    const QPointF source = record.point(44);
+    const std::uint32_t infoBytes = record.r.u32(88);
+    if (!record.ok()) {
+        return;
+    }
+    if (infoBytes == 0) {
+        canvas.patternBlit(target, rop);
+        return;
+    }
+    const QImage image = record.dib(84, 88, 92, 96);
+    const QSizeF sourceSize = stretched ? record.size(100) : target.size();
+    if (record.ok()) {
+        canvas.image(target, image, QRectF(source, sourceSize));
+    }
+}
+
+void bitBlt(GdiCanvas& canvas, Record& record) {
+    blit(canvas, record, false);
+}
+
+void stretchBlt(GdiCanvas& canvas, Record& record) {
+    blit(canvas, record, true);
+}
+
+void stretchDiBits(GdiCanvas& canvas, Record& record) {
+    const QPointF targetAt = record.point(24);
+    const QPointF sourceAt = record.point(32);
+    const QSizeF sourceSize = record.size(40);
+    const QSizeF targetSize = record.size(72);
+    const QImage image = record.dib(48, 52, 56, 60);
+    if (!record.ok() || image.isNull()) {
+        return;
+    }
+    // The source's y counts from the bitmap's bottom row.
+    const QRectF source(sourceAt.x(), image.height() - sourceAt.y() - sourceSize.height(), sourceSize.width(),
+                        sourceSize.height());
+    canvas.image(QRectF(targetAt, targetSize), image, source);
+}
+
+void extTextOutA(GdiCanvas& canvas, Record& record) {
+    drawText(canvas, record, false);
+}
+
+void extTextOutW(GdiCanvas& canvas, Record& record) {
+    drawText(canvas, record, true);
+}
+
+// What each record type does; the player skips the types not listed, and EOF ends the playback.
+constexpr auto Players = metafileRecordTable<std::uint32_t, PlayRecord>({
+    // Lines, shapes and curves.
+    {EmrPolyBezier, drawPoints<&Record::pointList, PointSize::Long, bezier>},
+    {EmrPolyBezier16, drawPoints<&Record::pointList, PointSize::Short, bezier>},
+    {EmrPolyBezierTo, drawPoints<&Record::pointList, PointSize::Long, bezierTo>},
+    {EmrPolyBezierTo16, drawPoints<&Record::pointList, PointSize::Short, bezierTo>},
+    {EmrPolygon, drawPoints<&Record::pointList, PointSize::Long, &GdiCanvas::polygon>},
+    {EmrPolygon16, drawPoints<&Record::pointList, PointSize::Short, &GdiCanvas::polygon>},
+    {EmrPolyline, drawPoints<&Record::pointList, PointSize::Long, &GdiCanvas::polyline>},
+    {EmrPolyline16, drawPoints<&Record::pointList, PointSize::Short, &GdiCanvas::polyline>},
+    {EmrPolylineTo, drawPoints<&Record::pointList, PointSize::Long, &GdiCanvas::polylineTo>},
+    {EmrPolylineTo16, drawPoints<&Record::pointList, PointSize::Short, &GdiCanvas::polylineTo>},
+    {EmrPolyPolyline, drawPoints<&Record::polygons, PointSize::Long, &GdiCanvas::polyPolyline>},
+    {EmrPolyPolyline16, drawPoints<&Record::polygons, PointSize::Short, &GdiCanvas::polyPolyline>},
+    {EmrPolyPolygon, drawPoints<&Record::polygons, PointSize::Long, &GdiCanvas::polyPolygon>},
+    {EmrPolyPolygon16, drawPoints<&Record::polygons, PointSize::Short, &GdiCanvas::polyPolygon>},
+    {EmrMoveToEx, atPoint<&GdiCanvas::moveTo>},
+    {EmrLineTo, atPoint<&GdiCanvas::lineTo>},
+    {EmrEllipse, inBox<&GdiCanvas::ellipse>},
+    {EmrRectangle, inBox<&GdiCanvas::rectangle>},
+    {EmrRoundRect, roundRect},
+    {EmrArc, drawArc<GdiCanvas::ArcKind::Arc>},
+    {EmrChord, drawArc<GdiCanvas::ArcKind::Chord>},
+    {EmrPie, drawArc<GdiCanvas::ArcKind::Pie>},
+    {EmrSetPixelV, setPixel},
+    // Mapping.
+    {EmrSetWindowExtEx, setPair<&GdiCanvas::setWindowExt>},
+    {EmrSetWindowOrgEx, setPair<&GdiCanvas::setWindowOrg>},
+    {EmrSetViewportExtEx, setPair<&GdiCanvas::setViewportExt>},
+    {EmrSetViewportOrgEx, setPair<&GdiCanvas::setViewportOrg>},
+    {EmrSetMapMode, setValue<&GdiCanvas::setMapMode>},
+    {EmrSetWorldTransform, setWorldTransform},
+    {EmrModifyWorldTransform, modifyWorldTransform},
+    // Attributes, clipping and saved states.
+    {EmrSetBkMode, setValue<&GdiCanvas::setBackgroundMode>},
+    {EmrSetPolyFillMode, setValue<&GdiCanvas::setFillMode>},
+    {EmrSetTextAlign, setValue<&GdiCanvas::setTextAlign>},
+    {EmrSetTextColor, setValue<&GdiCanvas::setTextColour>},
+    {EmrSetBkColor, setValue<&GdiCanvas::setBackgroundColour>},
+    {EmrIntersectClipRect, inBox<&GdiCanvas::intersectClip>},
+    {EmrExtSelectClipRgn, selectClipRegion},
+    {EmrSaveDc, withoutParameters<&GdiCanvas::save>},
+    {EmrRestoreDc, restoreDc},
+    // Objects.
+    {EmrCreatePen, createObject<readPen>},
+    {EmrExtCreatePen, createObject<readExtPen>},
+    {EmrCreateBrushIndirect, createObject<readBrush>},
+    {EmrCreateDibPatternBrushPt, createObject<readPatternBrush>},
+    {EmrExtCreateFontIndirectW, createObject<readFont>},
+    {EmrSelectObject, selectObject},
+    {EmrDeleteObject, deleteObject},
+    // Paths.
+    {EmrBeginPath, withoutParameters<&GdiCanvas::beginPath>},
+    {EmrEndPath, withoutParameters<&GdiCanvas::endPath>},
+    {EmrCloseFigure, withoutParameters<&GdiCanvas::closeFigure>},
+    {EmrFillPath, withoutParameters<&GdiCanvas::fillPath>},
+    {EmrStrokeAndFillPath, withoutParameters<&GdiCanvas::strokeAndFillPath>},
+    {EmrStrokePath, withoutParameters<&GdiCanvas::strokePath>},
+    {EmrSelectClipPath, withoutParameters<&GdiCanvas::clipToPath>},
+    // Bitmaps and text.
+    {EmrBitBlt, bitBlt},
+    {EmrStretchBlt, stretchBlt},
+    {EmrStretchDiBits, stretchDiBits},
+    {EmrExtTextOutA, extTextOutA},
+    {EmrExtTextOutW, extTextOutW},
+});
+static_assert(Players.eachTypeOnce(), "a record type listed twice");
 
 } // namespace
 
@@ -617,9 +588,12 @@ void EmfPlayer::play(QImage& target) const {
         if (size < 8 || size % 4 != 0 || !m_file.has(offset, size)) {
             break;
         }
-        Record record(m_file.sub(offset, size), bitmapPixelsLeft);
-        if (!playRecord(canvas, type, record, m_handles)) {
+        if (type == EmrEof) {
             break;
+        }
+        if (const PlayRecord playRecord = Players.find(type)) {
+            Record record(m_file.sub(offset, size), m_handles, bitmapPixelsLeft);
+            playRecord(canvas, record);
         }
         offset += size;
     }

@@ -2,9 +2,11 @@
 
 #include "pages/pictures/BitmapDecoder.h"
 #include "pages/pictures/GdiCanvas.h"
+#include "pages/pictures/MetafileRecordTable.h"
 #include "pages/pictures/PictureLimits.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -87,6 +89,23 @@ public:
         result.reserve(static_cast<qsizetype>(count));
         for (std::size_t i = 0; i < count; ++i) {
             result << QPointF(r.i16(at + 4 * i), r.i16(at + 4 * i + 2));
+        }
+        return result;
+    }
+    // The points of a POLYGON or POLYLINE: a count, then that many points.
+    QPolygonF pointList() {
+        const std::int16_t count = r.i16(0);
+        return points(2, count > 0 ? std::size_t(count) : 0);
+    }
+    // The polygons of a POLYPOLYGON: their number, each one's count, then all their points.
+    QList<QPolygonF> polygons() {
+        const std::size_t polygonCount = r.u16(0);
+        QList<QPolygonF> result;
+        std::size_t at = 2 + 2 * polygonCount;
+        for (std::size_t i = 0; i < polygonCount && ok(); ++i) {
+            const std::size_t count = r.u16(2 + 2 * i);
+            result << points(at, count);
+            at += 4 * count;
         }
         return result;
     }
@@ -230,214 +249,195 @@ void extTextOut(GdiCanvas& canvas, Record& record) {
     }
 }
 
-// Returns false when the record ends the playback.
-bool playRecord(GdiCanvas& canvas, std::uint16_t function, Record& record) {
-    ByteReader& r = record.r;
-    switch (function) {
-    case MetaEof:
-        return false;
-    case MetaSaveDc:
-        canvas.save();
-        break;
-    case MetaRestoreDc: {
-        const int which = r.i16(0);
-        if (record.ok()) {
-            canvas.restore(which);
-        }
-        break;
+// The functions that play one kind of record each, or one shape of record with what differs as template
+// parameters. Each reads its fields first and acts only when every read stayed inside the record.
+
+using PlayRecord = void (*)(GdiCanvas&, Record&);
+
+// POLYGON, POLYLINE and POLYPOLYGON: their points, one list or several, then one drawing call.
+template <auto read, auto draw> void drawPoints(GdiCanvas& canvas, Record& record) {
+    const auto points = std::invoke(read, record);
+    if (record.ok()) {
+        std::invoke(draw, canvas, points);
     }
-    case MetaSetBkMode:
-    case MetaSetMapMode:
-    case MetaSetPolyFillMode:
-    case MetaSetTextAlign: {
-        const int value = r.u16(0);
-        if (!record.ok()) {
-            break;
-        }
-        if (function == MetaSetBkMode) {
-            canvas.setBackgroundMode(value);
-        } else if (function == MetaSetMapMode) {
-            // The placeable header fixes the scale; only the isotropic choice is kept.
-            canvas.setMapMode(value == IsotropicMapMode ? IsotropicMapMode : AnisotropicMapMode);
-        } else if (function == MetaSetPolyFillMode) {
-            canvas.setFillMode(value);
-        } else {
-            canvas.setTextAlign(std::uint32_t(value));
-        }
-        break;
-    }
-    case MetaSetBkColor:
-    case MetaSetTextColor: {
-        const std::uint32_t colour = r.u32(0);
-        if (!record.ok()) {
-            break;
-        }
-        if (function == MetaSetBkColor) {
-            canvas.setBackgroundColour(colour);
-        } else {
-            canvas.setTextColour(colour);
-        }
-        break;
-    }
-    case MetaSetWindowOrg:
-    case MetaSetWindowExt:
-    case MetaSetViewportOrg:
-    case MetaSetViewportExt:
-    case MetaLineTo:
-    case MetaMoveTo: {
-        // Stored y first.
-        const double y = record.word(0);
-        const double x = record.word(1);
-        if (!record.ok()) {
-            break;
-        }
-        if (function == MetaSetWindowOrg) {
-            canvas.setWindowOrg(x, y);
-        } else if (function == MetaSetWindowExt) {
-            canvas.setWindowExt(x, y);
-        } else if (function == MetaSetViewportOrg) {
-            canvas.setViewportOrg(x, y);
-        } else if (function == MetaSetViewportExt) {
-            canvas.setViewportExt(x, y);
-        } else if (function == MetaLineTo) {
-            canvas.lineTo(QPointF(x, y));
-        } else {
-            canvas.moveTo(QPointF(x, y));
-        }
-        break;
-    }
-    case MetaSelectObject:
-    case MetaDeleteObject: {
-        const std::uint16_t index = r.u16(0);
-        if (!record.ok()) {
-            break;
-        }
-        if (function == MetaSelectObject) {
-            canvas.selectObject(index);
-        } else {
-            canvas.deleteObject(index);
-        }
-        break;
-    }
-    case MetaCreatePenIndirect: {
-        GdiPen pen{r.u16(0) & 0x0f, double(r.i16(2)), GdiCanvas::fromColourRef(r.u32(6))};
-        createObject(canvas, record.ok() ? GdiObject(pen) : GdiObject());
-        break;
-    }
-    case MetaCreateBrushIndirect: {
-        GdiBrush brush{r.u16(0), GdiCanvas::fromColourRef(r.u32(2)), r.u16(6), QImage()};
-        createObject(canvas, record.ok() ? GdiObject(brush) : GdiObject());
-        break;
-    }
-    case MetaDibCreatePatternBrush: {
-        GdiBrush brush{5, qRgb(0, 0, 0), 0, record.dib(4)};
-        createObject(canvas, GdiObject(std::move(brush)));
-        break;
-    }
-    case MetaCreateFontIndirect: {
-        GdiFont font = readFont(record);
-        createObject(canvas, record.ok() ? GdiObject(std::move(font)) : GdiObject());
-        break;
-    }
-    case MetaCreatePatternBrush:
-    case MetaCreatePalette:
-    case MetaCreateRegion:
-        // Not drawn, yet they take a slot, which later indices count on.
-        createObject(canvas, GdiObject());
-        break;
-    case MetaPolygon:
-    case MetaPolyline: {
-        const std::int16_t count = r.i16(0);
-        const QPolygonF points = record.points(2, count > 0 ? std::size_t(count) : 0);
-        if (!record.ok()) {
-            break;
-        }
-        if (function == MetaPolygon) {
-            canvas.polygon(points);
-        } else {
-            canvas.polyline(points);
-        }
-        break;
-    }
-    case MetaPolyPolygon: {
-        const std::size_t polygonCount = r.u16(0);
-        QList<QPolygonF> polygons;
-        std::size_t at = 2 + 2 * polygonCount;
-        for (std::size_t i = 0; i < polygonCount && record.ok(); ++i) {
-            const std::size_t count = r.u16(2 + 2 * i);
-            polygons << record.points(at, count);
-            at += 4 * count;
-        }
-        if (record.ok()) {
-            canvas.polyPolygon(polygons);
-        }
-        break;
-    }
-    case MetaIntersectClipRect:
-    case MetaEllipse:
-    case MetaRectangle: {
-        const QRectF box = record.reversedBox(0);
-        if (!record.ok()) {
-            break;
-        }
-        if (function == MetaIntersectClipRect) {
-            canvas.intersectClip(box);
-        } else if (function == MetaEllipse) {
-            canvas.ellipse(box);
-        } else {
-            canvas.rectangle(box);
-        }
-        break;
-    }
-    case MetaRoundRect: {
-        const QSizeF corner(record.word(1), record.word(0));
-        const QRectF box = record.reversedBox(2);
-        if (record.ok()) {
-            canvas.roundRect(box, corner);
-        }
-        break;
-    }
-    case MetaArc:
-    case MetaPie:
-    case MetaChord: {
-        const QPointF end(record.word(1), record.word(0));
-        const QPointF start(record.word(3), record.word(2));
-        const QRectF box = record.reversedBox(4);
-        if (!record.ok()) {
-            break;
-        }
-        const auto kind = function == MetaArc   ? GdiCanvas::ArcKind::Arc
-                          : function == MetaPie ? GdiCanvas::ArcKind::Pie
-                                                : GdiCanvas::ArcKind::Chord;
-        canvas.arc(kind, box, start, end);
-        break;
-    }
-    case MetaSetPixel: {
-        const std::uint32_t colour = r.u32(0);
-        const QPointF at(record.word(3), record.word(2));
-        if (record.ok()) {
-            canvas.setPixel(at, colour);
-        }
-        break;
-    }
-    case MetaTextOut:
-        textOut(canvas, record);
-        break;
-    case MetaExtTextOut:
-        extTextOut(canvas, record);
-        break;
-    case MetaDibBitBlt:
-    case MetaDibStretchBlt:
-        blit(canvas, record, function, function == MetaDibStretchBlt);
-        break;
-    case MetaStretchDib:
-        stretchDib(canvas, record);
-        break;
-    default:
-        break; // records this player does not draw
-    }
-    return true;
 }
+
+// Records without parameters.
+template <auto act> void withoutParameters(GdiCanvas& canvas, Record&) {
+    std::invoke(act, canvas);
+}
+
+// Records of one 16-bit mode or alignment.
+template <auto set> void setMode(GdiCanvas& canvas, Record& record) {
+    const int value = record.r.u16(0);
+    if (record.ok()) {
+        std::invoke(set, canvas, value);
+    }
+}
+
+void setMapMode(GdiCanvas& canvas, Record& record) {
+    const int value = record.r.u16(0);
+    if (record.ok()) {
+        // The placeable header fixes the scale; only the isotropic choice is kept.
+        canvas.setMapMode(value == IsotropicMapMode ? IsotropicMapMode : AnisotropicMapMode);
+    }
+}
+
+template <auto set> void setColour(GdiCanvas& canvas, Record& record) {
+    const std::uint32_t colour = record.r.u32(0);
+    if (record.ok()) {
+        std::invoke(set, canvas, colour);
+    }
+}
+
+// The window and viewport records: one pair of numbers, stored y first.
+template <auto set> void setPair(GdiCanvas& canvas, Record& record) {
+    const double y = record.word(0);
+    const double x = record.word(1);
+    if (record.ok()) {
+        std::invoke(set, canvas, x, y);
+    }
+}
+
+// Records of one point, stored y first: moves and lines.
+template <auto act> void atPoint(GdiCanvas& canvas, Record& record) {
+    const double y = record.word(0);
+    const double x = record.word(1);
+    if (record.ok()) {
+        std::invoke(act, canvas, QPointF(x, y));
+    }
+}
+
+// Records of one box: shapes and the clip.
+template <auto act> void inBox(GdiCanvas& canvas, Record& record) {
+    const QRectF box = record.reversedBox(0);
+    if (record.ok()) {
+        std::invoke(act, canvas, box);
+    }
+}
+
+template <GdiCanvas::ArcKind kind> void drawArc(GdiCanvas& canvas, Record& record) {
+    const QPointF end(record.word(1), record.word(0));
+    const QPointF start(record.word(3), record.word(2));
+    const QRectF box = record.reversedBox(4);
+    if (record.ok()) {
+        canvas.arc(kind, box, start, end);
+    }
+}
+
+void roundRect(GdiCanvas& canvas, Record& record) {
+    const QSizeF corner(record.word(1), record.word(0));
+    const QRectF box = record.reversedBox(2);
+    if (record.ok()) {
+        canvas.roundRect(box, corner);
+    }
+}
+
+void setPixel(GdiCanvas& canvas, Record& record) {
+    const std::uint32_t colour = record.r.u32(0);
+    const QPointF at(record.word(3), record.word(2));
+    if (record.ok()) {
+        canvas.setPixel(at, colour);
+    }
+}
+
+void restoreDc(GdiCanvas& canvas, Record& record) {
+    const int which = record.r.i16(0);
+    if (record.ok()) {
+        canvas.restore(which);
+    }
+}
+
+// SELECTOBJECT and DELETEOBJECT: one slot of the object table.
+template <auto act> void onObject(GdiCanvas& canvas, Record& record) {
+    const std::uint16_t index = record.r.u16(0);
+    if (record.ok()) {
+        std::invoke(act, canvas, index);
+    }
+}
+
+GdiPen readPen(Record& record) {
+    ByteReader& r = record.r;
+    return GdiPen{r.u16(0) & 0x0f, double(r.i16(2)), GdiCanvas::fromColourRef(r.u32(6))};
+}
+
+GdiBrush readBrush(Record& record) {
+    ByteReader& r = record.r;
+    return GdiBrush{r.u16(0), GdiCanvas::fromColourRef(r.u32(2)), r.u16(6), QImage()};
+}
+
+// The object records that hold the object itself: a record cut short still takes a slot, with nothing in it.
+template <auto read> void createIndirect(GdiCanvas& canvas, Record& record) {
+    auto object = read(record);
+    createObject(canvas, record.ok() ? GdiObject(std::move(object)) : GdiObject());
+}
+
+void dibCreatePatternBrush(GdiCanvas& canvas, Record& record) {
+    GdiBrush brush{5, qRgb(0, 0, 0), 0, record.dib(4)};
+    createObject(canvas, GdiObject(std::move(brush)));
+}
+
+// Palettes, regions and bitmap pattern brushes are not drawn, yet they take a slot, which later indices count on.
+void createUndrawnObject(GdiCanvas& canvas, Record&) {
+    createObject(canvas, GdiObject());
+}
+
+void dibBitBlt(GdiCanvas& canvas, Record& record) {
+    blit(canvas, record, MetaDibBitBlt, false);
+}
+
+void dibStretchBlt(GdiCanvas& canvas, Record& record) {
+    blit(canvas, record, MetaDibStretchBlt, true);
+}
+
+// What each record function does; the player skips the functions not listed, and EOF ends the playback.
+constexpr auto Players = metafileRecordTable<std::uint16_t, PlayRecord>({
+    // Lines, shapes and curves.
+    {MetaPolygon, drawPoints<&Record::pointList, &GdiCanvas::polygon>},
+    {MetaPolyline, drawPoints<&Record::pointList, &GdiCanvas::polyline>},
+    {MetaPolyPolygon, drawPoints<&Record::polygons, &GdiCanvas::polyPolygon>},
+    {MetaMoveTo, atPoint<&GdiCanvas::moveTo>},
+    {MetaLineTo, atPoint<&GdiCanvas::lineTo>},
+    {MetaEllipse, inBox<&GdiCanvas::ellipse>},
+    {MetaRectangle, inBox<&GdiCanvas::rectangle>},
+    {MetaRoundRect, roundRect},
+    {MetaArc, drawArc<GdiCanvas::ArcKind::Arc>},
+    {MetaPie, drawArc<GdiCanvas::ArcKind::Pie>},
+    {MetaChord, drawArc<GdiCanvas::ArcKind::Chord>},
+    {MetaSetPixel, setPixel},
+    // Mapping.
+    {MetaSetWindowOrg, setPair<&GdiCanvas::setWindowOrg>},
+    {MetaSetWindowExt, setPair<&GdiCanvas::setWindowExt>},
+    {MetaSetViewportOrg, setPair<&GdiCanvas::setViewportOrg>},
+    {MetaSetViewportExt, setPair<&GdiCanvas::setViewportExt>},
+    {MetaSetMapMode, setMapMode},
+    // Attributes, clipping and saved states.
+    {MetaSetBkMode, setMode<&GdiCanvas::setBackgroundMode>},
+    {MetaSetPolyFillMode, setMode<&GdiCanvas::setFillMode>},
+    {MetaSetTextAlign, setMode<&GdiCanvas::setTextAlign>},
+    {MetaSetBkColor, setColour<&GdiCanvas::setBackgroundColour>},
+    {MetaSetTextColor, setColour<&GdiCanvas::setTextColour>},
+    {MetaIntersectClipRect, inBox<&GdiCanvas::intersectClip>},
+    {MetaSaveDc, withoutParameters<&GdiCanvas::save>},
+    {MetaRestoreDc, restoreDc},
+    // Objects.
+    {MetaCreatePenIndirect, createIndirect<readPen>},
+    {MetaCreateBrushIndirect, createIndirect<readBrush>},
+    {MetaCreateFontIndirect, createIndirect<readFont>},
+    {MetaDibCreatePatternBrush, dibCreatePatternBrush},
+    {MetaCreatePatternBrush, createUndrawnObject},
+    {MetaCreatePalette, createUndrawnObject},
+    {MetaCreateRegion, createUndrawnObject},
+    {MetaSelectObject, onObject<&GdiCanvas::selectObject>},
+    {MetaDeleteObject, onObject<&GdiCanvas::deleteObject>},
+    // Bitmaps and text.
+    {MetaDibBitBlt, dibBitBlt},
+    {MetaDibStretchBlt, dibStretchBlt},
+    {MetaStretchDib, stretchDib},
+    {MetaTextOut, textOut},
+    {MetaExtTextOut, extTextOut},
+});
+static_assert(Players.eachTypeOnce(), "a record function listed twice");
 
 } // namespace
 
@@ -493,9 +493,12 @@ void WmfPlayer::play(QImage& target) const {
         if (bytes < 6 || bytes > m_file.size() || !m_file.has(offset, static_cast<std::size_t>(bytes))) {
             break;
         }
-        Record record(m_file.sub(offset + 6, static_cast<std::size_t>(bytes) - 6), bitmapPixelsLeft);
-        if (!playRecord(canvas, function, record)) {
+        if (function == MetaEof) {
             break;
+        }
+        if (const PlayRecord playRecord = Players.find(function)) {
+            Record record(m_file.sub(offset + 6, static_cast<std::size_t>(bytes) - 6), bitmapPixelsLeft);
+            playRecord(canvas, record);
         }
         offset += static_cast<std::size_t>(bytes);
     }
