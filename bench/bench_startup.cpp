@@ -59,8 +59,8 @@ int startProgramAndExitAtFirstPaint(int argc, char** argv) {
     QApplication application(argc, argv);
     setUpApplication(application);
     SilentServices services;
-    const StartedWindows windows = startWindows({&services, &services, &services, &services});
-    untilFirstPaint(*windows.mainWindow);
+    const std::unique_ptr<TForm1> mainWindow = startWindows({&services, &services, &services, &services});
+    untilFirstPaint(*mainWindow);
     // Start-up ends at the first paint: tearing the windows down is not part of it.
     std::fflush(nullptr);
     std::_Exit(0);

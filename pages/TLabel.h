@@ -29,7 +29,6 @@ public:
     // The text as drawn: mnemonic marks removed when they are on.
     QString displayText() const;
 
-    bool showAccelChar() const { return m_showAccelChar; }
     void setShowAccelChar(bool on);
 
     // The control this label names, as a caption names its value: screen readers read the

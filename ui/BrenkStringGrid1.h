@@ -30,7 +30,6 @@ public:
     // Call after the table was replaced as a whole (a load).
     void tableChanged();
 
-    int ColCount() const { return m_colCount; }
     void setColCount(int columns);
     int ColWidth0() const { return m_colWidth0; }
     void setColWidth0(int width);

@@ -4,7 +4,6 @@
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
 #include "ui/AccessibilityBusWatch.h"
-#include "ui/Luref.h"
 #include "ui/WindowAccessible.h"
 #include "ui/WindowSystemHints.h"
 #include "ui/zast2.h"
@@ -45,22 +44,17 @@ void setUpApplication(QApplication& application) {
     application.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(BuildConfig::ApplicationId)));
 }
 
-StartedWindows::StartedWindows() = default;
-StartedWindows::StartedWindows(StartedWindows&&) noexcept = default;
-StartedWindows::~StartedWindows() = default;
-
-StartedWindows startWindows(PlatformServices services) {
+std::unique_ptr<TForm1> startWindows(PlatformServices services) {
     auto splash = std::make_unique<TForm2>();
     showPainted(*splash);
 
-    StartedWindows windows;
-    windows.mainWindow = std::make_unique<TForm1>(services, currentProgramDir());
+    auto mainWindow = std::make_unique<TForm1>(services, currentProgramDir());
 
     splash->hide();
     splash.reset();
 
-    windows.mainWindow->show();
-    return windows;
+    mainWindow->show();
+    return mainWindow;
 }
 
 int runProgram(int argc, char** argv, const TablesStart& tables) {
@@ -71,7 +65,7 @@ int runProgram(int argc, char** argv, const TablesStart& tables) {
     QtFolderChooser folderChooser;
     QtUrlOpener urlOpener;
     QtProgramStarter programStarter;
-    const StartedWindows windows = startWindows({&messageBox, &folderChooser, &urlOpener, &programStarter});
+    const std::unique_ptr<TForm1> mainWindow = startWindows({&messageBox, &folderChooser, &urlOpener, &programStarter});
     // Whether a screen reader follows the focus, learnt once the window is up.
     AccessibilityBusWatch screenReaderWatch;
     screenReaderWatch.start();

@@ -1,30 +1,21 @@
 #pragma once
 
+#include "ui/Luref.h"
 #include "ui/PlatformServices.h"
 
 #include <QString>
 #include <memory>
 
 class QApplication;
-class TForm1;
 
 // The program's start-up: the splash window while the main window is made and loads the
-// tables, the About window made hidden, then the main window shown.
+// tables, then the main window shown.
 
 // Names the application (its window class and desktop entry) and gives it its icon.
 void setUpApplication(QApplication& application);
 
-// The windows that start-up makes; the main window is shown.
-struct StartedWindows {
-    std::unique_ptr<TForm1> mainWindow;
-
-    StartedWindows();
-    StartedWindows(StartedWindows&&) noexcept;
-    ~StartedWindows();
-};
-
-// Runs start-up with the given platform services, up to the main window shown.
-StartedWindows startWindows(PlatformServices services);
+// Runs start-up with the given platform services, up to the main window shown, and returns that window.
+std::unique_ptr<TForm1> startWindows(PlatformServices services);
 
 // Where the window's tables come from, as the command line says.
 struct TablesStart {
