@@ -9,11 +9,6 @@ constexpr FieldDesign boxRow(const BoxDesign& box, LabelDesign caption, LabelDes
     return {.box = &box, .caption = caption, .value = value, .column = column, .rule = rule};
 }
 
-// A heading between the rows of a box, with no value beside it.
-constexpr FieldDesign boxHeading(const BoxDesign& box, LabelDesign caption) {
-    return {.box = &box, .caption = caption, .rule = rules::caption()};
-}
-
 // The creator of the add-on that brought the record, at the foot of the page; its value
 // shows ampersands as typed.
 constexpr FieldDesign creatorCredit(std::string_view captionName, Point captionAt, std::string_view valueName,
