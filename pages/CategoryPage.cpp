@@ -1,6 +1,7 @@
 #include "pages/CategoryPage.h"
 
 #include "app/core/GamePath.h"
+#include "pages/HookLink.h"
 #include "pages/PageControls.h"
 #include "pages/TGroupBox.h"
 #include "pages/TImage.h"
@@ -208,6 +209,6 @@ void CategoryPage::showPicture(const RecordText& record) const {
 
 void CategoryPage::followHookLink() const {
     if (m_context.FollowHookLink && m_hookReference) {
-        m_context.FollowHookLink(m_hookReference->sourceBytes(), m_description.hookLink.pagesToHooks);
+        m_context.FollowHookLink(m_hookReference->sourceBytes(), pagesToHooks(*this));
     }
 }

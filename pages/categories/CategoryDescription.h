@@ -215,7 +215,6 @@ struct HookLinkDesign {
     std::string_view button; // empty: the page has none
     Rect place;
     int referenceColumn = NoColumn; // the column of the field whose text is looked up
-    int pagesToHooks = 0;           // pages stepped forward to reach the Hooks page
 };
 
 // How a cell is read as a number: the integer rule or the real-number rule.

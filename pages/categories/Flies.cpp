@@ -63,7 +63,6 @@ constinit const CategoryDescription FliesCategory{
     .valueBoxes = ValueBoxes,
     .credits = Credits,
     .picture = {"Image10", {10, 263, 200, 100}, "\\graphics\\flies\\", 51},
-    // The Hooks page comes right after this one.
-    .hookLink = {"Button6", {290, 102, 20, 16}, 3, 1},
+    .hookLink = {"Button6", {290, 102, 20, 16}, 3},
     .statistics = {"Flies", "Label250", 48, 16},
 };

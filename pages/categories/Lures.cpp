@@ -74,7 +74,6 @@ constinit const CategoryDescription LuresCategory{
     .valueBoxes = ValueBoxes,
     .credits = Credits,
     .picture = {"Image9", {8, 265, 200, 100}, "\\graphics\\lures\\", 52},
-    // The Hooks page is two pages on, past Flies.
-    .hookLink = {"Button4", {291, 102, 20, 16}, 5, 2},
+    .hookLink = {"Button4", {291, 102, 20, 16}, 5},
     .statistics = {"Lures", "Label258", 25, 16},
 };
