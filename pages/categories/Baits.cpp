@@ -15,12 +15,41 @@ constexpr BoxDesign Water{"GroupBoxBaitWater", {373, 119, 137, 50}, " Water ", M
 constexpr BoxDesign Feed{"GroupBoxBaitFeed", {221, 173, 137, 61}, " Feed ", Maroon};
 constexpr BoxDesign Attraction{"GroupBoxBaitAttraction", {373, 173, 137, 61}, {}, Maroon};
 constexpr BoxDesign Ingredients{"GroupBoxBaitIngredients", {521, 121, 136, 217}, {}, Maroon};
-// The green size boxes: green row captions at 8, purple values ending at 130, clear of the
-// long "minsize fish, kg".
-constexpr BoxDesign OneMin{"GroupBoxBait1Min", {221, 243, 137, 65}, " 1 min ", Green};
-constexpr BoxDesign OneMax{"GroupBoxBait1Max", {221, 309, 137, 65}, " 1 max ", Green};
-constexpr BoxDesign FiveMin{"GroupBoxBait5Min", {373, 243, 137, 65}, " 5 min ", Green};
-constexpr BoxDesign FiveMax{"GroupBoxBait5Max", {373, 308, 137, 65}, " 5 max ", Green};
+
+// The green size boxes, each with the same three rows.
+constexpr SizeBoxRow SizeRows[] = {
+    {.caption = "hook size", .top = 19, .sizeRow = HookSize, .name = "HookSize"},
+    {.caption = "weight, gr", .top = 33, .sizeRow = Weight, .name = "Weight"},
+    {.caption = "minsize fish, kg", .top = 47, .sizeRow = FishSize, .name = "FishSize"},
+};
+
+// " 1 min " shows column 14 as written for its hook size; every other size is worked out from the
+// bait's numbers.
+constexpr SizeBoxDesign SizeBoxList[] = {
+    {.box = {.name = "GroupBoxBait1Min", .place = {221, 243, 137, 65}, .caption = " 1 min ", .colour = Green},
+     .sizeBox = Min1,
+     .labelPrefix = "LabelBait1Min",
+     .hookSizeColumn = BaitColumns::HookSize},
+    {.box = {.name = "GroupBoxBait1Max", .place = {221, 309, 137, 65}, .caption = " 1 max ", .colour = Green},
+     .sizeBox = Max1,
+     .labelPrefix = "LabelBait1Max"},
+    {.box = {.name = "GroupBoxBait5Min", .place = {373, 243, 137, 65}, .caption = " 5 min ", .colour = Green},
+     .sizeBox = Min5,
+     .labelPrefix = "LabelBait5Min"},
+    {.box = {.name = "GroupBoxBait5Max", .place = {373, 308, 137, 65}, .caption = " 5 max ", .colour = Green},
+     .sizeBox = Max5,
+     .labelPrefix = "LabelBait5Max"},
+};
+
+// Green row captions at 8, purple values ending at 130, clear of the long "minsize fish, kg".
+constexpr SizeBoxesDesign SizeBoxes{.boxes = SizeBoxList,
+                                    .rows = SizeRows,
+                                    .captionX = 8,
+                                    .captionColour = Green,
+                                    .valueX = 130,
+                                    .valueAlign = Align::Right,
+                                    .valueColour = Purple,
+                                    .placeholder = "Label42"};
 
 // A field outside the boxes: black caption, purple value.
 constexpr FieldDesign outsideField(std::string_view caption, Point captionAt, std::string_view captionText,
@@ -35,12 +64,6 @@ constexpr FieldDesign outsideField(std::string_view caption, Point captionAt, st
 constexpr FieldDesign row(const BoxDesign& box, std::string_view caption, std::string_view captionText, int top,
                           std::string_view value, std::string_view placeholder, int column, Rule rule = {}) {
     return boxRow(box, {caption, {8, top}, captionText, Navy}, {value, {80, top}, placeholder, Maroon}, column, rule);
-}
-
-constexpr FieldDesign sizeRow(const BoxDesign& box, std::string_view caption, std::string_view captionText, int top,
-                              std::string_view value, int column, Rule rule) {
-    return boxRow(box, {caption, {8, top}, captionText, Green}, {value, {130, top}, "Label42", Purple, Align::Right},
-                  column, rule);
 }
 
 constexpr FieldDesign Fields[] = {
@@ -64,33 +87,10 @@ constexpr FieldDesign Fields[] = {
     row(Attraction, "LabelBaitSightCaption", "sight", 19, "LabelBaitSight", "Label42", 29),
     row(Attraction, "LabelBaitMoveCaption", "move", 32, "LabelBaitMove", "100 (100)", 30),
     row(Attraction, "LabelBaitSmellCaption", "smell", 45, "LabelBaitSmell", "Label42", 31),
+};
 
-    // " 1 min " shows column 14 as written; every other size is worked out from the bait's numbers.
-    sizeRow(OneMin, "LabelBait1MinHookSizeCaption", "hook size", 19, "LabelBait1MinHookSize", BaitColumns::HookSize,
-            {}),
-    sizeRow(OneMin, "LabelBait1MinWeightCaption", "weight, gr", 33, "LabelBait1MinWeight", NoColumn,
-            rules::baitSize(Min1, Weight)),
-    sizeRow(OneMin, "LabelBait1MinFishSizeCaption", "minsize fish, kg", 47, "LabelBait1MinFishSize", NoColumn,
-            rules::baitSize(Min1, FishSize)),
-    sizeRow(OneMax, "LabelBait1MaxHookSizeCaption", "hook size", 19, "LabelBait1MaxHookSize", NoColumn,
-            rules::baitSize(Max1, HookSize)),
-    sizeRow(OneMax, "LabelBait1MaxWeightCaption", "weight, gr", 33, "LabelBait1MaxWeight", NoColumn,
-            rules::baitSize(Max1, Weight)),
-    sizeRow(OneMax, "LabelBait1MaxFishSizeCaption", "minsize fish, kg", 47, "LabelBait1MaxFishSize", NoColumn,
-            rules::baitSize(Max1, FishSize)),
-    sizeRow(FiveMin, "LabelBait5MinHookSizeCaption", "hook size", 19, "LabelBait5MinHookSize", NoColumn,
-            rules::baitSize(Min5, HookSize)),
-    sizeRow(FiveMin, "LabelBait5MinWeightCaption", "weight, gr", 33, "LabelBait5MinWeight", NoColumn,
-            rules::baitSize(Min5, Weight)),
-    sizeRow(FiveMin, "LabelBait5MinFishSizeCaption", "minsize fish, kg", 47, "LabelBait5MinFishSize", NoColumn,
-            rules::baitSize(Min5, FishSize)),
-    sizeRow(FiveMax, "LabelBait5MaxHookSizeCaption", "hook size", 19, "LabelBait5MaxHookSize", NoColumn,
-            rules::baitSize(Max5, HookSize)),
-    sizeRow(FiveMax, "LabelBait5MaxWeightCaption", "weight, gr", 33, "LabelBait5MaxWeight", NoColumn,
-            rules::baitSize(Max5, Weight)),
-    sizeRow(FiveMax, "LabelBait5MaxFishSizeCaption", "minsize fish, kg", 47, "LabelBait5MaxFishSize", NoColumn,
-            rules::baitSize(Max5, FishSize)),
-
+// After the size boxes, in the layout's order.
+constexpr FieldDesign FieldsAfterBoxes[] = {
     row(Ingredients, "LabelBaitProteinCaption", "Protein", 16, "LabelBaitProtein", "Label24", 17),
     row(Ingredients, "LabelBaitStarchCaption", "Starch", 34, "LabelBaitStarch", "Label24", 18),
     row(Ingredients, "LabelBaitCarboCaption", "Carbo", 52, "LabelBaitCarbo", "Label24", 19),
@@ -140,6 +140,8 @@ constinit const CategoryDescription BaitsCategory{
               .pixelSize = 16,
               .placeholder = "Название наживки"},
     .fields = Fields,
+    .sizeBoxes = SizeBoxes,
+    .fieldsAfterBoxes = FieldsAfterBoxes,
     .credits = Credits,
     .picture = {"Image7", {4, 272, 201, 101}, "\\graphics\\bait\\", 38},
     .numbers = Numbers,

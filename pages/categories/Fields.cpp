@@ -8,7 +8,7 @@
 
 namespace {
 
-// Row captions stand at the box's caption column; headings are indented.
+// Row captions of a value box stand at the box's caption column; headings are indented.
 constexpr int RowCaptionX = 12;
 constexpr int HeadingX = 28;
 
@@ -22,6 +22,10 @@ public:
             for (const ValueBoxDesign& valueBox : description.valueBoxes) {
                 addRows(valueBox, fields);
             }
+            for (const SizeBoxDesign& sizeBox : description.sizeBoxes.boxes) {
+                addRows(sizeBox, description.sizeBoxes, fields);
+            }
+            fields.insert(fields.end(), description.fieldsAfterBoxes.begin(), description.fieldsAfterBoxes.end());
             fields.insert(fields.end(), description.credits.begin(), description.credits.end());
         }
     }
@@ -49,6 +53,25 @@ private:
                                         valueBox.valueAlign},
                               .column = valueBox.firstColumn + value});
             ++value;
+        }
+    }
+
+    void addRows(const SizeBoxDesign& sizeBox, const SizeBoxesDesign& sizeBoxes, std::vector<FieldDesign>& fields) {
+        for (const SizeBoxRow& row : sizeBoxes.rows) {
+            const std::string labelName = std::string(sizeBox.labelPrefix) + std::string(row.name);
+            const bool shownAsWritten = row.sizeRow == SizeRow::HookSize && sizeBox.hookSizeColumn != NoColumn;
+            fields.push_back({.box = &sizeBox.box,
+                              .caption = {.name = name(labelName + "Caption"),
+                                          .at = {sizeBoxes.captionX, row.top},
+                                          .text = row.caption,
+                                          .colour = sizeBoxes.captionColour},
+                              .value = {.name = name(labelName),
+                                        .at = {sizeBoxes.valueX, row.top},
+                                        .text = sizeBoxes.placeholder,
+                                        .colour = sizeBoxes.valueColour,
+                                        .align = sizeBoxes.valueAlign},
+                              .column = shownAsWritten ? sizeBox.hookSizeColumn : NoColumn,
+                              .rule = shownAsWritten ? rules::text() : rules::baitSize(sizeBox.sizeBox, row.sizeRow)});
         }
     }
 
