@@ -68,8 +68,8 @@ struct SwatchDesign {
 struct BoxDesign {
     std::string_view name;
     Rect place;
-    std::string_view caption; // empty for an untitled box
-    Colour colour;            // of the caption and the frame's text
+    std::string_view caption{}; // empty for an untitled box
+    Colour colour;              // of the caption and the frame's text
 };
 
 // The size boxes of the Baits page and their three rows, worked out from the bait's numbers.
@@ -238,8 +238,8 @@ struct TitleDesign {
 struct PictureDesign {
     std::string_view name;
     Rect place;
-    std::string_view folder; // begins and ends with a backslash
-    int column = NoColumn;   // none: the box is never loaded
+    std::string_view folder{}; // begins and ends with a backslash
+    int column = NoColumn;     // none: the box is never loaded
 };
 
 // The "J" button beside a hook reference: it shows the hook whose REF code the field shows.

@@ -40,17 +40,23 @@ private:
             const std::string_view caption = name(std::string(valueBox.box.name) + "Row" + std::to_string(++rowNumber));
             if (row.heading) {
                 fields.push_back({.box = &valueBox.box,
-                                  .caption = {caption, {HeadingX, row.top}, row.caption, valueBox.headingColour},
+                                  .caption = {.name = caption,
+                                              .at = {HeadingX, row.top},
+                                              .text = row.caption,
+                                              .colour = valueBox.headingColour},
                                   .rule = rules::caption()});
                 continue;
             }
             fields.push_back({.box = &valueBox.box,
-                              .caption = {caption, {RowCaptionX, row.top}, row.caption, valueBox.rowColour},
-                              .value = {name("Label" + std::to_string(valueBox.firstValueLabel + value)),
-                                        {valueBox.valueX, row.top},
-                                        "100",
-                                        valueBox.valueColour,
-                                        valueBox.valueAlign},
+                              .caption = {.name = caption,
+                                          .at = {RowCaptionX, row.top},
+                                          .text = row.caption,
+                                          .colour = valueBox.rowColour},
+                              .value = {.name = name("Label" + std::to_string(valueBox.firstValueLabel + value)),
+                                        .at = {valueBox.valueX, row.top},
+                                        .text = "100",
+                                        .colour = valueBox.valueColour,
+                                        .align = valueBox.valueAlign},
                               .column = valueBox.firstColumn + value});
             ++value;
         }
