@@ -1,6 +1,7 @@
 #include "pages/CategoryPage.h"
 
 #include "app/core/GamePath.h"
+#include "pages/HookLink.h"
 #include "pages/PageControls.h"
 #include "pages/ScreenReader.h"
 #include "pages/TGroupBox.h"
@@ -302,5 +303,5 @@ void CategoryPage::followHookLink() const {
         const std::string_view cell = m_list->Cells().cell(m_description.hookLink.referenceColumn, *m_filledRow);
         reference = QByteArray(cell.data(), qsizetype(cell.size()));
     }
-    m_context.FollowHookLink(reference, m_description.hookLink.pagesToHooks);
+    m_context.FollowHookLink(reference, pagesToHooks(*this));
 }

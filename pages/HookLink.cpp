@@ -15,6 +15,24 @@ int findHookRow(const TStringGrid& hooks, std::string_view reference) {
     return reference.empty() && rowsWithText < hooks.RowCount() ? rowsWithText : -1;
 }
 
+int pagesToHooks(const QWidget& page) {
+    const QTabWidget* pages = nullptr;
+    for (const QWidget* holder = page.parentWidget(); holder && !pages; holder = holder->parentWidget()) {
+        pages = qobject_cast<const QTabWidget*>(holder);
+    }
+    const int from = pages ? pages->indexOf(&page) : -1;
+    if (from < 0) {
+        return 0;
+    }
+    const QString hooksPage = qtText(describe(Category::Hooks).pageName);
+    for (int index = 0; index < pages->count(); ++index) {
+        if (pages->widget(index)->objectName() == hooksPage) {
+            return (index - from + pages->count()) % pages->count();
+        }
+    }
+    return 0;
+}
+
 void followHookLink(QTabWidget& pages, int pagesForward, TStringGrid& hooks, const QByteArray& reference) {
     const int row = findHookRow(hooks, std::string_view(reference.constData(), std::size_t(reference.size())));
     if (row < 0) {

@@ -4,6 +4,8 @@
 
 // The bait type table of the Baits and Groundbaits pages; any other cell leaves "Type:" as it is.
 inline constexpr CodeWord BaitTypes[] = {
-    {"1", "insect"},        {"2", "seed"},      {"3", "vegetable"}, {"4", "fruit"},        {"5", "flora"},
-    {"6", "flying insect"}, {"7", "shellfish"}, {"8", "fish"},      {"9", "small animal"}, {"10", "processed"},
+    {.code = "1", .word = "insect"},     {.code = "2", .word = "seed"},  {.code = "3", .word = "vegetable"},
+    {.code = "4", .word = "fruit"},      {.code = "5", .word = "flora"}, {.code = "6", .word = "flying insect"},
+    {.code = "7", .word = "shellfish"},  {.code = "8", .word = "fish"},  {.code = "9", .word = "small animal"},
+    {.code = "10", .word = "processed"},
 };

@@ -68,8 +68,8 @@ struct SwatchDesign {
 struct BoxDesign {
     std::string_view name;
     Rect place;
-    std::string_view caption; // empty for an untitled box
-    Colour colour;            // of the caption and the frame's text
+    std::string_view caption{}; // empty for an untitled box
+    Colour colour;              // of the caption and the frame's text
 };
 
 // The size boxes of the Baits page and their three rows, worked out from the bait's numbers.
@@ -171,6 +171,38 @@ struct ValueBoxDesign {
     Colour valueColour;
 };
 
+// A row of the Baits size boxes, the same in each box: its caption, its top in the box, what it
+// shows of the box's size, and the name that its labels carry after the box's prefix.
+struct SizeBoxRow {
+    std::string_view caption;
+    int top;
+    SizeRow sizeRow;
+    std::string_view name;
+};
+
+// One of the Baits size boxes. Its rows are named "<labelPrefix><row's name>Caption" and
+// "<labelPrefix><row's name>", and show what the bait's numbers give for this box; a box with a
+// hook-size column shows that column's text as written in its hook-size row instead.
+struct SizeBoxDesign {
+    BoxDesign box;
+    SizeBox sizeBox;
+    std::string_view labelPrefix;
+    int hookSizeColumn = NoColumn;
+};
+
+// The size boxes of the Baits page: each box holds the same rows, their captions and values
+// placed and coloured alike.
+struct SizeBoxesDesign {
+    std::span<const SizeBoxDesign> boxes{};
+    std::span<const SizeBoxRow> rows{};
+    int captionX = 0;
+    Colour captionColour = Colour::WindowText;
+    int valueX = 0; // the values' left edge, or their right edge when right-aligned
+    Align valueAlign = Align::Left;
+    Colour valueColour = Colour::WindowText;
+    std::string_view placeholder{};
+};
+
 // The category list at the left of the page.
 enum class ListKind {
     WholeRow,   // selects whole rows; the rows follow the scroll thumb
@@ -206,8 +238,8 @@ struct TitleDesign {
 struct PictureDesign {
     std::string_view name;
     Rect place;
-    std::string_view folder; // begins and ends with a backslash
-    int column = NoColumn;   // none: the box is never loaded
+    std::string_view folder{}; // begins and ends with a backslash
+    int column = NoColumn;     // none: the box is never loaded
 };
 
 // The "J" button beside a hook reference: it shows the hook whose REF code the field shows.
@@ -215,7 +247,6 @@ struct HookLinkDesign {
     std::string_view button; // empty: the page has none
     Rect place;
     int referenceColumn = NoColumn; // the column of the field whose text is looked up
-    int pagesToHooks = 0;           // pages stepped forward to reach the Hooks page
 };
 
 // How a cell is read as a number: the integer rule or the real-number rule.
@@ -244,8 +275,12 @@ struct CategoryDescription {
     int columns; // columns the table file carries
     ListDesign list;
     TitleDesign title;
-    std::span<const FieldDesign> fields; // in the order of the page's layout
+    // The page's fields in the order of its layout: the fields, the rows of the value boxes and of
+    // the size boxes, the fields after those boxes, then the credits.
+    std::span<const FieldDesign> fields;
     std::span<const ValueBoxDesign> valueBoxes{};
+    SizeBoxesDesign sizeBoxes{};
+    std::span<const FieldDesign> fieldsAfterBoxes{};
     std::span<const FieldDesign> credits{}; // the add-on's creator and name, at the foot of the page
     PictureDesign picture;
     HookLinkDesign hookLink{};

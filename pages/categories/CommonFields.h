@@ -2,38 +2,59 @@
 
 #include "pages/categories/CategoryDescription.h"
 
+#include <optional>
+
 // Fields that most pages share, with their usual captions, placeholders and colours.
 
-// A row of a box.
-constexpr FieldDesign boxRow(const BoxDesign& box, LabelDesign caption, LabelDesign value, int column, Rule rule = {}) {
-    return {.box = &box, .caption = caption, .value = value, .column = column, .rule = rule};
-}
-
-// A heading between the rows of a box, with no value beside it.
-constexpr FieldDesign boxHeading(const BoxDesign& box, LabelDesign caption) {
-    return {.box = &box, .caption = caption, .rule = rules::caption()};
-}
+// Where a page puts a credit, and the column it shows. The placeholder and the value's colour are
+// the credit's usual ones unless given.
+struct CreditPlace {
+    std::string_view captionName;
+    Point captionAt;
+    std::string_view valueName;
+    Point valueAt;
+    int column = NoColumn;
+    std::optional<std::string_view> placeholder{};
+    std::optional<Colour> valueColour{};
+    Colour captionColour = Colour::WindowText;
+};
 
 // The creator of the add-on that brought the record, at the foot of the page; its value
 // shows ampersands as typed.
-constexpr FieldDesign creatorCredit(std::string_view captionName, Point captionAt, std::string_view valueName,
-                                    Point valueAt, int column, std::string_view placeholder = "автор аддона",
-                                    Colour valueColour = Colour::Navy, Colour captionColour = Colour::WindowText) {
-    return {.caption = {captionName, captionAt, "Creator:", captionColour},
-            .value = {valueName, valueAt, placeholder, valueColour, Align::Left, Ampersands::AsTyped},
-            .column = column};
+constexpr FieldDesign creatorCredit(const CreditPlace& credit) {
+    return {.caption = {.name = credit.captionName,
+                        .at = credit.captionAt,
+                        .text = "Creator:",
+                        .colour = credit.captionColour},
+            .value = {.name = credit.valueName,
+                      .at = credit.valueAt,
+                      .text = credit.placeholder.value_or("автор аддона"),
+                      .colour = credit.valueColour.value_or(Colour::Navy),
+                      .ampersands = Ampersands::AsTyped},
+            .column = credit.column};
 }
 
 // The name of that add-on, beside the creator.
-constexpr FieldDesign addonCredit(std::string_view captionName, Point captionAt, std::string_view valueName,
-                                  Point valueAt, int column, std::string_view placeholder = "название аддона",
-                                  Colour valueColour = Colour::Blue, Colour captionColour = Colour::WindowText) {
-    return {.caption = {captionName, captionAt, "Addon:", captionColour},
-            .value = {valueName, valueAt, placeholder, valueColour},
-            .column = column};
+constexpr FieldDesign addonCredit(const CreditPlace& credit) {
+    return {.caption =
+                {.name = credit.captionName, .at = credit.captionAt, .text = "Addon:", .colour = credit.captionColour},
+            .value = {.name = credit.valueName,
+                      .at = credit.valueAt,
+                      .text = credit.placeholder.value_or("название аддона"),
+                      .colour = credit.valueColour.value_or(Colour::Blue)},
+            .column = credit.column};
 }
 
+// Where a page puts its note label, and the note's column.
+struct NotePlace {
+    std::string_view name;
+    Point at;
+    int column;
+};
+
 // The note column, written into a label that nothing ever shows.
-constexpr FieldDesign noteField(std::string_view name, Point at, int column) {
-    return {.value = {name, at, "Примечание", Colour::Fuchsia}, .column = column, .rule = rules::hidden()};
+constexpr FieldDesign noteField(const NotePlace& note) {
+    return {.value = {.name = note.name, .at = note.at, .text = "Примечание", .colour = Colour::Fuchsia},
+            .column = note.column,
+            .rule = rules::hidden()};
 }

@@ -5,20 +5,42 @@ namespace {
 
 using enum Colour;
 
-constexpr BoxDesign Feed{"GroupBox18", {269, 117, 140, 68}, "Feed ", Maroon};
+constexpr BoxDesign Feed{.name = "GroupBox18", .place = {269, 117, 140, 68}, .caption = "Feed ", .colour = Maroon};
 
 constexpr FieldDesign Fields[] = {
-    noteField("Label26", {264, 48}, 5),
-    {.caption = {"Label518", {272, 65}, "Weight", Navy}, .value = {"Label519", {352, 65}, "10"}, .column = 2},
+    noteField({.name = "Label26", .at = {264, 48}, .column = 5}),
+    {.caption = {.name = "Label518", .at = {272, 65}, .text = "Weight", .colour = Navy},
+     .value = {.name = "Label519", .at = {352, 65}, .text = "10"},
+     .column = 2},
     // No column fills the grip row and nothing shows it.
-    {.caption = {"Label6", {272, 85}, "Grip", Navy}, .value = {"Label7", {352, 85}, "10"}, .rule = rules::hidden()},
-    boxRow(Feed, {"Label108", {7, 19}, "loose", Navy}, {"Label109", {86, 21}, "0", Maroon}, 3),
-    boxRow(Feed, {"Label27", {9, 40}, "gbait", Navy}, {"Label107", {86, 41}, "0", Maroon}, 4),
+    {.caption = {.name = "Label6", .at = {272, 85}, .text = "Grip", .colour = Navy},
+     .value = {.name = "Label7", .at = {352, 85}, .text = "10"},
+     .rule = rules::hidden()},
+    {.box = &Feed,
+     .caption = {.name = "Label108", .at = {7, 19}, .text = "loose", .colour = Navy},
+     .value = {.name = "Label109", .at = {86, 21}, .text = "0", .colour = Maroon},
+     .column = 3},
+    {.box = &Feed,
+     .caption = {.name = "Label27", .at = {9, 40}, .text = "gbait", .colour = Navy},
+     .value = {.name = "Label107", .at = {86, 41}, .text = "0", .colour = Maroon},
+     .column = 4},
 };
 
 constexpr FieldDesign Credits[] = {
-    creatorCredit("Label22", {54, 381}, "Label23", {96, 381}, 6),
-    addonCredit("Label24", {304, 381}, "Label25", {360, 381}, 7),
+    creatorCredit({
+        .captionName = "Label22",
+        .captionAt = {54, 381},
+        .valueName = "Label23",
+        .valueAt = {96, 381},
+        .column = 6,
+    }),
+    addonCredit({
+        .captionName = "Label24",
+        .captionAt = {304, 381},
+        .valueName = "Label25",
+        .valueAt = {360, 381},
+        .column = 7,
+    }),
 };
 
 } // namespace
@@ -30,11 +52,15 @@ constinit const CategoryDescription FeedersCategory{
     .pageName = "TabSheet7",
     .tableFile = "feeders.st3",
     .columns = 8,
-    .list = {"StringGridFeeder", {8, 5, 233, 364}, 10, ListKind::WholeRow, 233},
+    .list = {.name = "StringGridFeeder",
+             .place = {8, 5, 233, 364},
+             .ownColumns = 10,
+             .kind = ListKind::WholeRow,
+             .nameColumnWidth = 233},
     .title = {.name = "Label515", .place = {256, 5, 409, 20}, .colour = Maroon},
     .fields = Fields,
     .credits = Credits,
     // Feeder pictures lie in the game's "bombs" folder, and their column comes right after the name.
-    .picture = {"Image6", {264, 216, 200, 100}, "\\graphics\\bombs\\", 1},
-    .statistics = {"Feeders", "Label4", 190, 15},
+    .picture = {.name = "Image6", .place = {264, 216, 200, 100}, .folder = "\\graphics\\bombs\\", .column = 1},
+    .statistics = {.caption = "Feeders", .countLabel = "Label4", .top = 190, .left = 15},
 };

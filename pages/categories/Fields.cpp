@@ -8,7 +8,7 @@
 
 namespace {
 
-// Row captions stand at the box's caption column; headings are indented.
+// Row captions of a value box stand at the box's caption column; headings are indented.
 constexpr int RowCaptionX = 12;
 constexpr int HeadingX = 28;
 
@@ -22,6 +22,10 @@ public:
             for (const ValueBoxDesign& valueBox : description.valueBoxes) {
                 addRows(valueBox, fields);
             }
+            for (const SizeBoxDesign& sizeBox : description.sizeBoxes.boxes) {
+                addRows(sizeBox, description.sizeBoxes, fields);
+            }
+            fields.insert(fields.end(), description.fieldsAfterBoxes.begin(), description.fieldsAfterBoxes.end());
             fields.insert(fields.end(), description.credits.begin(), description.credits.end());
         }
     }
@@ -36,19 +40,44 @@ private:
             const std::string_view caption = name(std::string(valueBox.box.name) + "Row" + std::to_string(++rowNumber));
             if (row.heading) {
                 fields.push_back({.box = &valueBox.box,
-                                  .caption = {caption, {HeadingX, row.top}, row.caption, valueBox.headingColour},
+                                  .caption = {.name = caption,
+                                              .at = {HeadingX, row.top},
+                                              .text = row.caption,
+                                              .colour = valueBox.headingColour},
                                   .rule = rules::caption()});
                 continue;
             }
             fields.push_back({.box = &valueBox.box,
-                              .caption = {caption, {RowCaptionX, row.top}, row.caption, valueBox.rowColour},
-                              .value = {name("Label" + std::to_string(valueBox.firstValueLabel + value)),
-                                        {valueBox.valueX, row.top},
-                                        "100",
-                                        valueBox.valueColour,
-                                        valueBox.valueAlign},
+                              .caption = {.name = caption,
+                                          .at = {RowCaptionX, row.top},
+                                          .text = row.caption,
+                                          .colour = valueBox.rowColour},
+                              .value = {.name = name("Label" + std::to_string(valueBox.firstValueLabel + value)),
+                                        .at = {valueBox.valueX, row.top},
+                                        .text = "100",
+                                        .colour = valueBox.valueColour,
+                                        .align = valueBox.valueAlign},
                               .column = valueBox.firstColumn + value});
             ++value;
+        }
+    }
+
+    void addRows(const SizeBoxDesign& sizeBox, const SizeBoxesDesign& sizeBoxes, std::vector<FieldDesign>& fields) {
+        for (const SizeBoxRow& row : sizeBoxes.rows) {
+            const std::string labelName = std::string(sizeBox.labelPrefix) + std::string(row.name);
+            const bool shownAsWritten = row.sizeRow == SizeRow::HookSize && sizeBox.hookSizeColumn != NoColumn;
+            fields.push_back({.box = &sizeBox.box,
+                              .caption = {.name = name(labelName + "Caption"),
+                                          .at = {sizeBoxes.captionX, row.top},
+                                          .text = row.caption,
+                                          .colour = sizeBoxes.captionColour},
+                              .value = {.name = name(labelName),
+                                        .at = {sizeBoxes.valueX, row.top},
+                                        .text = sizeBoxes.placeholder,
+                                        .colour = sizeBoxes.valueColour,
+                                        .align = sizeBoxes.valueAlign},
+                              .column = shownAsWritten ? sizeBox.hookSizeColumn : NoColumn,
+                              .rule = shownAsWritten ? rules::text() : rules::baitSize(sizeBox.sizeBox, row.sizeRow)});
         }
     }
 

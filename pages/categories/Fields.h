@@ -5,5 +5,6 @@
 #include <vector>
 
 // Every field of a category's page in the layout's order: its fields, the rows of its value
-// boxes, then its credits. Worked out once per category.
+// boxes and of its size boxes, the fields after those boxes, then its credits. Worked out once
+// per category.
 const std::vector<FieldDesign>& fieldsOf(const CategoryDescription& description);

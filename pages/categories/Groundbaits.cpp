@@ -7,59 +7,121 @@ namespace {
 using enum Colour;
 
 // The boxes: navy row captions at 10, maroon values from 90.
-constexpr BoxDesign Water{"GroupBoxGBaitWater", {219, 176, 153, 65}, " Water ", Maroon};
-constexpr BoxDesign Attraction{"GroupBoxGBaitAttraction", {219, 251, 153, 73}, {}, Maroon};
-constexpr BoxDesign Ingredients{"GroupBoxGBaitIngredients", {492, 69, 165, 297}, {}, Maroon};
+constexpr BoxDesign Water{
+    .name = "GroupBoxGBaitWater", .place = {219, 176, 153, 65}, .caption = " Water ", .colour = Maroon};
+constexpr BoxDesign Attraction{.name = "GroupBoxGBaitAttraction", .place = {219, 251, 153, 73}, .colour = Maroon};
+constexpr BoxDesign Ingredients{.name = "GroupBoxGBaitIngredients", .place = {492, 69, 165, 297}, .colour = Maroon};
 
-// A field outside the boxes: caption in the window-text colour at 219, purple value at 307.
-constexpr FieldDesign outsideField(std::string_view caption, int top, std::string_view captionText,
-                                   std::string_view value, std::string_view placeholder, int column, Rule rule = {}) {
-    return {.caption = {caption, {219, top}, captionText},
-            .value = {value, {307, top}, placeholder, Purple},
-            .column = column,
-            .rule = rule};
-}
-
-constexpr FieldDesign row(const BoxDesign& box, std::string_view caption, std::string_view captionText, int top,
-                          std::string_view value, std::string_view placeholder, int column) {
-    return boxRow(box, {caption, {10, top}, captionText, Navy}, {value, {90, top}, placeholder, Maroon}, column);
-}
-
+// Outside the boxes: captions in the window-text colour at 219, purple values at 307.
 constexpr FieldDesign Fields[] = {
-    {.value = {"Label646", {219, 39}, "Label6"}, .column = 25, .rule = rules::hidden()},
-    outsideField("LabelGBaitTypeCaption", 71, "Type:", "LabelGBaitType", "Label8", 3,
-                 rules::code(BaitTypes, UnlistedCode::KeepText)),
-    outsideField("LabelGBaitMultiCaption", 95, "Multi:", "LabelGBaitMulti", "Label10", 4, rules::threeWayFlag()),
-    outsideField("LabelGBaitFeederCaption", 119, "Feeder:", "LabelGBaitFeeder", "Label12", 5, rules::threeWayFlag()),
-    outsideField("LabelGBaitDispersCaption", 143, "Dispers:", "LabelGBaitDispers", "Label47", 26),
+    {.value = {.name = "Label646", .at = {219, 39}, .text = "Label6"}, .column = 25, .rule = rules::hidden()},
+    {.caption = {.name = "LabelGBaitTypeCaption", .at = {219, 71}, .text = "Type:"},
+     .value = {.name = "LabelGBaitType", .at = {307, 71}, .text = "Label8", .colour = Purple},
+     .column = 3,
+     .rule = rules::code(BaitTypes, UnlistedCode::KeepText)},
+    {.caption = {.name = "LabelGBaitMultiCaption", .at = {219, 95}, .text = "Multi:"},
+     .value = {.name = "LabelGBaitMulti", .at = {307, 95}, .text = "Label10", .colour = Purple},
+     .column = 4,
+     .rule = rules::threeWayFlag()},
+    {.caption = {.name = "LabelGBaitFeederCaption", .at = {219, 119}, .text = "Feeder:"},
+     .value = {.name = "LabelGBaitFeeder", .at = {307, 119}, .text = "Label12", .colour = Purple},
+     .column = 5,
+     .rule = rules::threeWayFlag()},
+    {.caption = {.name = "LabelGBaitDispersCaption", .at = {219, 143}, .text = "Dispers:"},
+     .value = {.name = "LabelGBaitDispers", .at = {307, 143}, .text = "Label47", .colour = Purple},
+     .column = 26},
 
-    row(Water, "LabelGBaitFreshCaption", "fresh", 24, "LabelGBaitFresh", "Label37", 23),
-    row(Water, "LabelGBaitSeaCaption", "sea", 42, "LabelGBaitSea", "Label37", 24),
-    row(Attraction, "LabelGBaitSightCaption", "sight", 16, "LabelGBaitSight", "Label42", 17),
-    row(Attraction, "LabelGBaitMoveCaption", "move", 34, "LabelGBaitMove", "100 (100)", 18),
-    row(Attraction, "LabelGBaitSmellCaption", "smell", 52, "LabelGBaitSmell", "Label42", 19),
+    {.box = &Water,
+     .caption = {.name = "LabelGBaitFreshCaption", .at = {10, 24}, .text = "fresh", .colour = Navy},
+     .value = {.name = "LabelGBaitFresh", .at = {90, 24}, .text = "Label37", .colour = Maroon},
+     .column = 23},
+    {.box = &Water,
+     .caption = {.name = "LabelGBaitSeaCaption", .at = {10, 42}, .text = "sea", .colour = Navy},
+     .value = {.name = "LabelGBaitSea", .at = {90, 42}, .text = "Label37", .colour = Maroon},
+     .column = 24},
+    {.box = &Attraction,
+     .caption = {.name = "LabelGBaitSightCaption", .at = {10, 16}, .text = "sight", .colour = Navy},
+     .value = {.name = "LabelGBaitSight", .at = {90, 16}, .text = "Label42", .colour = Maroon},
+     .column = 17},
+    {.box = &Attraction,
+     .caption = {.name = "LabelGBaitMoveCaption", .at = {10, 34}, .text = "move", .colour = Navy},
+     .value = {.name = "LabelGBaitMove", .at = {90, 34}, .text = "100 (100)", .colour = Maroon},
+     .column = 18},
+    {.box = &Attraction,
+     .caption = {.name = "LabelGBaitSmellCaption", .at = {10, 52}, .text = "smell", .colour = Navy},
+     .value = {.name = "LabelGBaitSmell", .at = {90, 52}, .text = "Label42", .colour = Maroon},
+     .column = 19},
 
-    row(Ingredients, "LabelGBaitProteinCaption", "Protein", 18, "LabelGBaitProtein", "Label24", 6),
-    row(Ingredients, "LabelGBaitStarchCaption", "Starch", 42, "LabelGBaitStarch", "Label24", 7),
-    row(Ingredients, "LabelGBaitCarboCaption", "Carbo", 66, "LabelGBaitCarbo", "Label24", 8),
-    row(Ingredients, "LabelGBaitSweetCaption", "Sweet", 90, "LabelGBaitSweet", "Label24", 9),
-    row(Ingredients, "LabelGBaitSourCaption", "Sour", 114, "LabelGBaitSour", "100 (100)", 10),
-    row(Ingredients, "LabelGBaitBitterCaption", "Bitter", 138, "LabelGBaitBitter", "Label24", 11),
-    row(Ingredients, "LabelGBaitSpicyCaption", "Spicy", 162, "LabelGBaitSpicy", "Label24", 12),
-    row(Ingredients, "LabelGBaitCitrusCaption", "Citrus", 186, "LabelGBaitCitrus", "Label24", 13),
-    row(Ingredients, "LabelGBaitBloodCaption", "Blood", 210, "LabelGBaitBlood", "Label24", 14),
-    row(Ingredients, "LabelGBaitFishOilCaption", "Fish/oil", 234, "LabelGBaitFishOil", "Label24", 15),
-    row(Ingredients, "LabelGBaitFatCaption", "Fat", 258, "LabelGBaitFat", "Label24", 16),
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitProteinCaption", .at = {10, 18}, .text = "Protein", .colour = Navy},
+     .value = {.name = "LabelGBaitProtein", .at = {90, 18}, .text = "Label24", .colour = Maroon},
+     .column = 6},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitStarchCaption", .at = {10, 42}, .text = "Starch", .colour = Navy},
+     .value = {.name = "LabelGBaitStarch", .at = {90, 42}, .text = "Label24", .colour = Maroon},
+     .column = 7},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitCarboCaption", .at = {10, 66}, .text = "Carbo", .colour = Navy},
+     .value = {.name = "LabelGBaitCarbo", .at = {90, 66}, .text = "Label24", .colour = Maroon},
+     .column = 8},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitSweetCaption", .at = {10, 90}, .text = "Sweet", .colour = Navy},
+     .value = {.name = "LabelGBaitSweet", .at = {90, 90}, .text = "Label24", .colour = Maroon},
+     .column = 9},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitSourCaption", .at = {10, 114}, .text = "Sour", .colour = Navy},
+     .value = {.name = "LabelGBaitSour", .at = {90, 114}, .text = "100 (100)", .colour = Maroon},
+     .column = 10},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitBitterCaption", .at = {10, 138}, .text = "Bitter", .colour = Navy},
+     .value = {.name = "LabelGBaitBitter", .at = {90, 138}, .text = "Label24", .colour = Maroon},
+     .column = 11},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitSpicyCaption", .at = {10, 162}, .text = "Spicy", .colour = Navy},
+     .value = {.name = "LabelGBaitSpicy", .at = {90, 162}, .text = "Label24", .colour = Maroon},
+     .column = 12},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitCitrusCaption", .at = {10, 186}, .text = "Citrus", .colour = Navy},
+     .value = {.name = "LabelGBaitCitrus", .at = {90, 186}, .text = "Label24", .colour = Maroon},
+     .column = 13},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitBloodCaption", .at = {10, 210}, .text = "Blood", .colour = Navy},
+     .value = {.name = "LabelGBaitBlood", .at = {90, 210}, .text = "Label24", .colour = Maroon},
+     .column = 14},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitFishOilCaption", .at = {10, 234}, .text = "Fish/oil", .colour = Navy},
+     .value = {.name = "LabelGBaitFishOil", .at = {90, 234}, .text = "Label24", .colour = Maroon},
+     .column = 15},
+    {.box = &Ingredients,
+     .caption = {.name = "LabelGBaitFatCaption", .at = {10, 258}, .text = "Fat", .colour = Navy},
+     .value = {.name = "LabelGBaitFat", .at = {90, 258}, .text = "Label24", .colour = Maroon},
+     .column = 16},
 
-    {.caption = {"LabelGBaitColorCaption", {236, 348}, "Color:"},
-     .swatch = {"Shape10", {283, 342, 89, 25}, SwatchShape::Rectangle},
+    {.caption = {.name = "LabelGBaitColorCaption", .at = {236, 348}, .text = "Color:"},
+     .swatch = {.name = "Shape10", .place = {283, 342, 89, 25}, .shape = SwatchShape::Rectangle},
      .column = 20,
      .rule = rules::swatch()},
 };
 
 constexpr FieldDesign Credits[] = {
-    creatorCredit("LabelGBaitCreatorCaption", {6, 382}, "LabelGBaitCreator", {44, 382}, 1, "Label3", Green),
-    addonCredit("LabelGBaitAddonCaption", {285, 382}, "LabelGBaitAddon", {328, 382}, 2, "Label5", Navy),
+    creatorCredit({
+        .captionName = "LabelGBaitCreatorCaption",
+        .captionAt = {6, 382},
+        .valueName = "LabelGBaitCreator",
+        .valueAt = {44, 382},
+        .column = 1,
+        .placeholder = "Label3",
+        .valueColour = Green,
+    }),
+    addonCredit({
+        .captionName = "LabelGBaitAddonCaption",
+        .captionAt = {285, 382},
+        .valueName = "LabelGBaitAddon",
+        .valueAt = {328, 382},
+        .column = 2,
+        .placeholder = "Label5",
+        .valueColour = Navy,
+    }),
 };
 
 } // namespace
@@ -71,7 +133,11 @@ constinit const CategoryDescription GroundbaitsCategory{
     .pageName = "TabSheet15",
     .tableFile = "gbaits.st3",
     .columns = 28,
-    .list = {"StringGridGBait", {6, 7, 201, 257}, 28, ListKind::SingleCell, 240},
+    .list = {.name = "StringGridGBait",
+             .place = {6, 7, 201, 257},
+             .ownColumns = 28,
+             .kind = ListKind::SingleCell,
+             .nameColumnWidth = 240},
     .title = {.name = "Label645",
               .place = {227, 7, 385, 23},
               .colour = Fuchsia,
@@ -79,6 +145,6 @@ constinit const CategoryDescription GroundbaitsCategory{
               .placeholder = "Название донной прикормки"},
     .fields = Fields,
     .credits = Credits,
-    .picture = {"Image8", {6, 276, 201, 101}, "\\graphics\\bait\\", 27},
-    .statistics = {"Groundbaits", "Label569", 238, 16},
+    .picture = {.name = "Image8", .place = {6, 276, 201, 101}, .folder = "\\graphics\\bait\\", .column = 27},
+    .statistics = {.caption = "Groundbaits", .countLabel = "Label569", .top = 238, .left = 16},
 };

@@ -8,51 +8,75 @@ namespace {
 using enum Colour;
 
 // An unlisted type leaves both the type word and the title colour as they are.
-constexpr CodeWord LureTypes[] = {{"1", "Spinner"}, {"2", "Plug"}, {"3", "Jerkbait"}};
+constexpr CodeWord LureTypes[] = {
+    {.code = "1", .word = "Spinner"},
+    {.code = "2", .word = "Plug"},
+    {.code = "3", .word = "Jerkbait"},
+};
 
 // The Effectiveness box's rows, with their two headings.
 constexpr BoxRow EffectivenessRows[] = {
-    {"when reeled quickly", 22},
-    {"when reeled slowl", 40},
-    {"when sinking", 58},
-    {"when sitting still", 76},
-    {"Depth", 96, true},
-    {"top", 114},
-    {"middle", 132},
-    {"bottom", 150},
-    {"Water", 168, true},
-    {"fresh", 185},
-    {"sea", 200},
+    {.caption = "when reeled quickly", .top = 22},
+    {.caption = "when reeled slowl", .top = 40},
+    {.caption = "when sinking", .top = 58},
+    {.caption = "when sitting still", .top = 76},
+    {.caption = "Depth", .top = 96, .heading = true},
+    {.caption = "top", .top = 114},
+    {.caption = "middle", .top = 132},
+    {.caption = "bottom", .top = 150},
+    {.caption = "Water", .top = 168, .heading = true},
+    {.caption = "fresh", .top = 185},
+    {.caption = "sea", .top = 200},
 };
 
 // The four boxes: the effectiveness, month, light and temperature values, each from its first column on.
 constexpr ValueBoxDesign ValueBoxes[] = {
-    effectivenessBox("GroupBox4", {232, 140, 193, 225}, EffectivenessRows, 98, 9, 157, Align::Left),
-    monthBox("GroupBox3", {442, 141, 105, 225}, 75, 18, 72, Align::Left),
-    lightBox("GroupBox7", {562, 2, 105, 180}, 188, 30),
-    temperatureBox("GroupBox8", {563, 186, 105, 180}, 208, 40),
+    effectivenessBox({.name = "GroupBox4", .place = {232, 140, 193, 225}, .firstValueLabel = 98, .firstColumn = 9},
+                     EffectivenessRows, {.x = 157, .align = Align::Left}),
+    monthBox({.name = "GroupBox3", .place = {442, 141, 105, 225}, .firstValueLabel = 75, .firstColumn = 18},
+             {.x = 72, .align = Align::Left}),
+    lightBox({.name = "GroupBox7", .place = {562, 2, 105, 180}, .firstValueLabel = 188, .firstColumn = 30}),
+    temperatureBox({.name = "GroupBox8", .place = {563, 186, 105, 180}, .firstValueLabel = 208, .firstColumn = 40}),
 };
 
 constexpr FieldDesign Fields[] = {
-    {.caption = {"Label218", {232, 48}, "Weight in grams", Navy}, .value = {"Label222", {328, 48}, "100"}, .column = 2},
-    {.caption = {"Label219", {232, 66}, "Imitate: ", Navy},
-     .value = {"Label223", {328, 66}, "красноперка"},
+    {.caption = {.name = "Label218", .at = {232, 48}, .text = "Weight in grams", .colour = Navy},
+     .value = {.name = "Label222", .at = {328, 48}, .text = "100"},
+     .column = 2},
+    {.caption = {.name = "Label219", .at = {232, 66}, .text = "Imitate: ", .colour = Navy},
+     .value = {.name = "Label223", .at = {328, 66}, .text = "красноперка"},
      .column = 3},
-    {.caption = {"Label220", {232, 84}, "Num of hooks", Navy}, .value = {"Label224", {328, 84}, "10"}, .column = 4},
-    {.caption = {"Label221", {232, 102}, "Hook (Ref)", Navy}, .value = {"Label225", {328, 102}, "fs2"}, .column = 5},
-    {.caption = {"Label226", {440, 48}, "Type:", Navy},
-     .value = {"Label227", {496, 48}, "Jerkbait"},
+    {.caption = {.name = "Label220", .at = {232, 84}, .text = "Num of hooks", .colour = Navy},
+     .value = {.name = "Label224", .at = {328, 84}, .text = "10"},
+     .column = 4},
+    {.caption = {.name = "Label221", .at = {232, 102}, .text = "Hook (Ref)", .colour = Navy},
+     .value = {.name = "Label225", .at = {328, 102}, .text = "fs2"},
+     .column = 5},
+    {.caption = {.name = "Label226", .at = {440, 48}, .text = "Type:", .colour = Navy},
+     .value = {.name = "Label227", .at = {496, 48}, .text = "Jerkbait"},
      .column = 1,
      .rule = rules::code(LureTypes, UnlistedCode::KeepText)},
-    {.caption = {"Label228", {448, 85}, "Color:", Navy},
-     .swatch = {"Shape4", {488, 76, 52, 30}},
+    {.caption = {.name = "Label228", .at = {448, 85}, .text = "Color:", .colour = Navy},
+     .swatch = {.name = "Shape4", .place = {488, 76, 52, 30}},
      .column = 6,
      .rule = rules::swatch()},
 };
 
 constexpr FieldDesign Credits[] = {
-    creatorCredit("Label353", {14, 370}, "Label354", {56, 370}, 50),
-    addonCredit("Label229", {264, 370}, "Label230", {320, 370}, 51),
+    creatorCredit({
+        .captionName = "Label353",
+        .captionAt = {14, 370},
+        .valueName = "Label354",
+        .valueAt = {56, 370},
+        .column = 50,
+    }),
+    addonCredit({
+        .captionName = "Label229",
+        .captionAt = {264, 370},
+        .valueName = "Label230",
+        .valueAt = {320, 370},
+        .column = 51,
+    }),
 };
 
 } // namespace
@@ -64,7 +88,11 @@ constinit const CategoryDescription LuresCategory{
     .pageName = "TabSheet1",
     .tableFile = "lures.st3",
     .columns = 53,
-    .list = {"StringGrid1", {8, 5, 200, 252}, 53, ListKind::WholeRow, 200},
+    .list = {.name = "StringGrid1",
+             .place = {8, 5, 200, 252},
+             .ownColumns = 53,
+             .kind = ListKind::WholeRow,
+             .nameColumnWidth = 200},
     .title = {.name = "Label177",
               .place = {216, 5, 337, 20},
               .colour = WindowText,
@@ -73,8 +101,7 @@ constinit const CategoryDescription LuresCategory{
     .fields = Fields,
     .valueBoxes = ValueBoxes,
     .credits = Credits,
-    .picture = {"Image9", {8, 265, 200, 100}, "\\graphics\\lures\\", 52},
-    // The Hooks page is two pages on, past Flies.
-    .hookLink = {"Button4", {291, 102, 20, 16}, 5, 2},
-    .statistics = {"Lures", "Label258", 25, 16},
+    .picture = {.name = "Image9", .place = {8, 265, 200, 100}, .folder = "\\graphics\\lures\\", .column = 52},
+    .hookLink = {.button = "Button4", .place = {291, 102, 20, 16}, .referenceColumn = 5},
+    .statistics = {.caption = "Lures", .countLabel = "Label258", .top = 25, .left = 16},
 };

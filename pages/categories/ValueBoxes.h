@@ -5,62 +5,78 @@
 // The four boxes of values that the Lures and Flies pages share: the same captions, rows and
 // colours; each page names its own labels and columns and places its values.
 
+// Where a page puts one of these boxes, and the labels and columns its values take.
+struct ValueBoxPlace {
+    std::string_view name;
+    Rect place;
+    int firstValueLabel;
+    int firstColumn;
+};
+
+// Where a box's values stand: their left edge, or their right edge when right-aligned.
+struct ValuesAt {
+    int x;
+    Align align;
+};
+
 // Effectiveness: navy row captions, purple headings and values.
-constexpr ValueBoxDesign effectivenessBox(std::string_view name, Rect place, std::span<const BoxRow> rows,
-                                          int firstValueLabel, int firstColumn, int valueX, Align valueAlign) {
-    return {.box = {name, place, " Effectiveness ", Colour::Purple},
+constexpr ValueBoxDesign effectivenessBox(const ValueBoxPlace& box, std::span<const BoxRow> rows, ValuesAt values) {
+    return {.box = {.name = box.name, .place = box.place, .caption = " Effectiveness ", .colour = Colour::Purple},
             .rows = rows,
             .rowColour = Colour::Navy,
             .headingColour = Colour::Purple,
-            .firstValueLabel = firstValueLabel,
-            .firstColumn = firstColumn,
-            .valueX = valueX,
-            .valueAlign = valueAlign,
+            .firstValueLabel = box.firstValueLabel,
+            .firstColumn = box.firstColumn,
+            .valueX = values.x,
+            .valueAlign = values.align,
             .valueColour = Colour::Purple};
 }
 
 // Month, Light and Temperature: rows from 18 on, every 16 pixels, captioned in the hot-light colour.
 inline constexpr BoxRow MonthRows[] = {
-    {"January", 18}, {"February", 34}, {"March", 50},      {"April", 66},    {"May", 82},       {"June", 98},
-    {"July", 114},   {"August", 130},  {"September", 146}, {"October", 162}, {"November", 178}, {"December", 194},
+    {.caption = "January", .top = 18},  {.caption = "February", .top = 34},  {.caption = "March", .top = 50},
+    {.caption = "April", .top = 66},    {.caption = "May", .top = 82},       {.caption = "June", .top = 98},
+    {.caption = "July", .top = 114},    {.caption = "August", .top = 130},   {.caption = "September", .top = 146},
+    {.caption = "October", .top = 162}, {.caption = "November", .top = 178}, {.caption = "December", .top = 194},
 };
 inline constexpr BoxRow LightRows[] = {
-    {"0-10", 18},  {"11-20", 34},  {"21-30", 50},  {"31-40", 66},  {"41-50", 82},
-    {"51-60", 98}, {"61-70", 114}, {"71-80", 130}, {"81-90", 146}, {"91-100", 162},
+    {.caption = "0-10", .top = 18},    {.caption = "11-20", .top = 34},  {.caption = "21-30", .top = 50},
+    {.caption = "31-40", .top = 66},   {.caption = "41-50", .top = 82},  {.caption = "51-60", .top = 98},
+    {.caption = "61-70", .top = 114},  {.caption = "71-80", .top = 130}, {.caption = "81-90", .top = 146},
+    {.caption = "91-100", .top = 162},
 };
 inline constexpr BoxRow TemperatureRows[] = {
-    {"0-3", 18},   {"3-6", 34},    {"6-9", 50},    {"9-12", 66},   {"12-15", 82},
-    {"15-18", 98}, {"18-21", 114}, {"21-24", 130}, {"24-27", 146}, {"27-", 162},
+    {.caption = "0-3", .top = 18},    {.caption = "3-6", .top = 34},    {.caption = "6-9", .top = 50},
+    {.caption = "9-12", .top = 66},   {.caption = "12-15", .top = 82},  {.caption = "15-18", .top = 98},
+    {.caption = "18-21", .top = 114}, {.caption = "21-24", .top = 130}, {.caption = "24-27", .top = 146},
+    {.caption = "27-", .top = 162},
 };
 
 // A box of rows captioned in the hot-light colour, its values in the box's colour.
-constexpr ValueBoxDesign hotLightBox(std::string_view name, Rect place, std::string_view caption, Colour colour,
-                                     std::span<const BoxRow> rows, int firstValueLabel, int firstColumn, int valueX,
-                                     Align valueAlign) {
-    return {.box = {name, place, caption, colour},
+constexpr ValueBoxDesign hotLightBox(const ValueBoxPlace& box, std::string_view caption, Colour colour,
+                                     std::span<const BoxRow> rows, ValuesAt values) {
+    return {.box = {.name = box.name, .place = box.place, .caption = caption, .colour = colour},
             .rows = rows,
             .rowColour = Colour::HotLight,
             .headingColour = Colour::HotLight,
-            .firstValueLabel = firstValueLabel,
-            .firstColumn = firstColumn,
-            .valueX = valueX,
-            .valueAlign = valueAlign,
+            .firstValueLabel = box.firstValueLabel,
+            .firstColumn = box.firstColumn,
+            .valueX = values.x,
+            .valueAlign = values.align,
             .valueColour = colour};
 }
 
-constexpr ValueBoxDesign monthBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn, int valueX,
-                                  Align valueAlign) {
-    return hotLightBox(name, place, " Month ", Colour::Maroon, MonthRows, firstValueLabel, firstColumn, valueX,
-                       valueAlign);
+constexpr ValueBoxDesign monthBox(const ValueBoxPlace& box, ValuesAt values) {
+    return hotLightBox(box, " Month ", Colour::Maroon, MonthRows, values);
 }
 
 // The Light and Temperature values end at 90 on both pages.
-constexpr ValueBoxDesign lightBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn) {
-    return hotLightBox(name, place, " Light ", Colour::Purple, LightRows, firstValueLabel, firstColumn, 90,
-                       Align::Right);
+inline constexpr ValuesAt LightAndTemperatureValues{.x = 90, .align = Align::Right};
+
+constexpr ValueBoxDesign lightBox(const ValueBoxPlace& box) {
+    return hotLightBox(box, " Light ", Colour::Purple, LightRows, LightAndTemperatureValues);
 }
 
-constexpr ValueBoxDesign temperatureBox(std::string_view name, Rect place, int firstValueLabel, int firstColumn) {
-    return hotLightBox(name, place, " Temperature ", Colour::Maroon, TemperatureRows, firstValueLabel, firstColumn, 90,
-                       Align::Right);
+constexpr ValueBoxDesign temperatureBox(const ValueBoxPlace& box) {
+    return hotLightBox(box, " Temperature ", Colour::Maroon, TemperatureRows, LightAndTemperatureValues);
 }
