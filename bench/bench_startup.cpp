@@ -143,7 +143,7 @@ int fillForProfiler(int argc, char** argv, const QString& tabCaption) {
         window.PageControl1->setCurrentWidget(window.page(category));
         QCoreApplication::processEvents();
         TStringGrid* list = window.list(category);
-        const int rows = std::max(1, std::min(list->RowCount(), 20));
+        const int rows = std::max(1, std::min(list->rowCount(), 20));
         for (int fill = 0; fill < 2000; ++fill) {
             list->selectFromUser(fill % rows);
             QCoreApplication::processEvents();
@@ -164,7 +164,7 @@ void printPageFills(const QString& tables) {
         window.PageControl1->setCurrentWidget(window.page(category));
         QCoreApplication::processEvents();
         TStringGrid* list = window.list(category);
-        const int rows = std::max(1, std::min(list->RowCount(), 20));
+        const int rows = std::max(1, std::min(list->rowCount(), 20));
         qint64 fillNanoseconds = 0;
         qint64 paintNanoseconds = 0;
         QElapsedTimer clock;

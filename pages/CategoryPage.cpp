@@ -223,7 +223,7 @@ void CategoryPage::selectCell(QObject*, int, int ARow, bool&) {
 
 void CategoryPage::fill(int row) {
     m_filledRow = row;
-    const RecordText record(m_list->Cells(), row, systemDecimalSeparator(), MaxShownCharacters);
+    const RecordText record(m_list->cells(), row, systemDecimalSeparator(), MaxShownCharacters);
     m_title->setCellText(record.cell(0));
     if (const auto colour = record.titleColour(m_description.title)) {
         m_title->setFontColour(*colour);
@@ -278,7 +278,7 @@ void CategoryPage::showPicture(const RecordText& record) const {
         m_picture->setVisible(false);
         return;
     }
-    const QString joined = GamePath::join(*m_context.GameDir, relative);
+    const QString joined = GamePath::join(*m_context.gameDir, relative);
     const QString path = GamePath::resolve(joined);
     const PictureFormat format = pictureFormatFor(joined);
     const PictureCheck picture = checkPicture(path, format, m_picture->size());
@@ -294,14 +294,14 @@ void CategoryPage::showPicture(const RecordText& record) const {
 }
 
 void CategoryPage::followHookLink() const {
-    if (!m_context.FollowHookLink || !m_hookReference) {
+    if (!m_context.followHookLink || !m_hookReference) {
         return;
     }
     // After a fill, the reference whole from the table: a label keeps no more of a cell than it shows.
     QByteArray reference = m_hookReference->sourceBytes();
     if (m_filledRow) {
-        const std::string_view cell = m_list->Cells().cell(m_description.hookLink.referenceColumn, *m_filledRow);
+        const std::string_view cell = m_list->cells().cell(m_description.hookLink.referenceColumn, *m_filledRow);
         reference = QByteArray(cell.data(), qsizetype(cell.size()));
     }
-    m_context.FollowHookLink(reference, pagesToHooks(*this));
+    m_context.followHookLink(reference, pagesToHooks(*this));
 }

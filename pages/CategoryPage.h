@@ -15,10 +15,10 @@ class TStringGrid;
 
 // What every page reads: the game folder settled at start-up, and the way to the Hooks page.
 struct PageContext {
-    const QString* GameDir = nullptr;
+    const QString* gameDir = nullptr;
     // The hook link of the Lures and Flies pages: shows the hook whose REF code is
     // `reference` (bytes), stepping the page control `pagesForward` pages on.
-    std::function<void(const QByteArray& reference, int pagesForward)> FollowHookLink;
+    std::function<void(const QByteArray& reference, int pagesForward)> followHookLink;
 };
 
 // A tackle category page, built from its category's description: the list at the left and

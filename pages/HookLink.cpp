@@ -6,13 +6,13 @@
 
 int findHookRow(const TStringGrid& hooks, std::string_view reference) {
     // Past the rows that hold text every REF code is empty: only an empty reference can match there.
-    const int rowsWithText = hooks.Cells().rowsWithText(HookRefCodeColumn);
+    const int rowsWithText = hooks.cells().rowsWithText(HookRefCodeColumn);
     for (int row = 0; row < rowsWithText; ++row) {
-        if (hooks.Cells().cell(HookRefCodeColumn, row) == reference) {
+        if (hooks.cells().cell(HookRefCodeColumn, row) == reference) {
             return row;
         }
     }
-    return reference.empty() && rowsWithText < hooks.RowCount() ? rowsWithText : -1;
+    return reference.empty() && rowsWithText < hooks.rowCount() ? rowsWithText : -1;
 }
 
 int pagesToHooks(const QWidget& page) {

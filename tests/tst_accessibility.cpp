@@ -426,9 +426,9 @@ private slots:
         TStringGrid* hooks = window->list(Category::Hooks);
         // A lure whose hook is not the hook chosen before.
         int lure = 0;
-        while (findHookRow(*hooks, lures->Cells().cell(describe(Category::Lures).hookLink.referenceColumn, lure)) <=
+        while (findHookRow(*hooks, lures->cells().cell(describe(Category::Lures).hookLink.referenceColumn, lure)) <=
                0) {
-            QVERIFY(++lure < lures->RowCount());
+            QVERIFY(++lure < lures->rowCount());
         }
         pick(window.get(), QStringLiteral("StringGrid1"), lure);
         auto* button = control<QPushButton>(window.get(), QStringLiteral("Button4"));
@@ -437,12 +437,12 @@ private slots:
         heard.clear();
         QTest::keyClick(button, Qt::Key_Space);
         QVERIFY(hooks->hasFocus());
-        QVERIFY(hooks->Row() > 0);
+        QVERIFY(hooks->row() > 0);
         QTRY_COMPARE(heardOf(QAccessible::Focus).size(), 1);
         QTest::qWait(0);
         QCOMPARE(heardOf(QAccessible::Focus).size(), 1);
         QCOMPARE(heardOf(QAccessible::Focus).first().object, hooks);
-        QCOMPARE(heardOf(QAccessible::Focus).first().child, hooks->Row());
+        QCOMPARE(heardOf(QAccessible::Focus).first().child, hooks->row());
     }
 
     // The tab row reads as its tabs alone, each pressed to show its page, and the tab row that

@@ -410,10 +410,10 @@ private slots:
         QCOMPARE(shownText(window.get(), "LabelBaitType"), QString("insect"));
 
         // A fill reads the table afresh, so a changed cell shows whether the key ran one.
-        list->Cells().setCell(0, 1, "Caster again");
+        list->cells().setCell(0, 1, "Caster again");
         QTest::keyClick(list, Qt::Key_Right);
-        QCOMPARE(list->Col(), 1);
-        QCOMPARE(list->Row(), 1);
+        QCOMPARE(list->col(), 1);
+        QCOMPARE(list->row(), 1);
         QCOMPARE(shownText(window.get(), "Label559"), QString("Caster again"));
         QCOMPARE(shownText(window.get(), "LabelBaitType"), QString("insect"));
     }

@@ -25,13 +25,13 @@ template <typename Grid> struct ListUnderTest {
         grid.setColWidth0(nameWidth);
         grid.setRowCount(rows);
         for (int row = 0; row < rows; ++row) {
-            grid.Cells().setCell(0, row, "record " + std::to_string(row));
+            grid.cells().setCell(0, row, "record " + std::to_string(row));
         }
         grid.tableChanged();
         grid.OnSelectCell = [this](QObject* sender, int column, int row, bool& canSelect) {
             QCOMPARE(sender, &grid);
             QVERIFY(canSelect);
-            events.push_back({column, row, grid.Row()});
+            events.push_back({column, row, grid.row()});
         };
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
@@ -40,7 +40,7 @@ template <typename Grid> struct ListUnderTest {
     // Names the records as given, in place of "record 0", "record 1", ...
     void name(const QStringList& names) {
         for (int row = 0; row < names.size(); ++row) {
-            grid.Cells().setCell(0, row, names[row].toStdString());
+            grid.cells().setCell(0, row, names[row].toStdString());
         }
     }
 
@@ -77,11 +77,11 @@ class TestCategoryList : public QObject {
 private slots:
     void emptyCellsReadEmpty() {
         TBrenkStringGrid1 grid;
-        QCOMPARE(grid.RowCount(), 1);
-        QVERIFY(grid.Cells().cell(0, 0).empty());
-        QVERIFY(grid.Cells().cell(60, 5).empty());
+        QCOMPARE(grid.rowCount(), 1);
+        QVERIFY(grid.cells().cell(0, 0).empty());
+        QVERIFY(grid.cells().cell(60, 5).empty());
         grid.setRowCount(-4);
-        QCOMPARE(grid.RowCount(), 1);
+        QCOMPARE(grid.rowCount(), 1);
     }
 
     void setRowRaisesBeforeMoving() {
@@ -90,7 +90,7 @@ private slots:
         list.grid.setRow(0);
         list.grid.setRow(0); // already selected: nothing
         QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 1, 0}, {0, 0, 1}}));
-        QCOMPARE(list.grid.Row(), 0);
+        QCOMPARE(list.grid.row(), 0);
     }
 
     void setRowOutOfRangeFails() {
@@ -104,14 +104,14 @@ private slots:
             }
         }
         QVERIFY(list.events.empty());
-        QCOMPARE(list.grid.Row(), 0);
+        QCOMPARE(list.grid.row(), 0);
     }
 
     void setRowScrollsIntoView() {
         ListUnderTest<TBrenkStringGrid1> list(40);
         list.grid.setRow(25);
-        QVERIFY(list.grid.TopRow() <= 25);
-        QVERIFY(25 < list.grid.TopRow() + list.grid.VisibleRowCount());
+        QVERIFY(list.grid.topRow() <= 25);
+        QVERIFY(25 < list.grid.topRow() + list.grid.visibleRowCount());
     }
 
     void mousePresses() {
@@ -275,12 +275,12 @@ private slots:
         list.grid.clearFocus();
         list.turnWheel(scrollBar, middle, -120);
         QVERIFY(list.events.empty());
-        QCOMPARE(list.grid.TopRow(), 0);
+        QCOMPARE(list.grid.topRow(), 0);
         list.grid.setFocus();
         list.turnWheel(scrollBar, middle, -120);
         list.turnWheel(scrollBar, middle, -120);
         QCOMPARE(list.events, (std::vector<SelectEvent>{{0, 1, 0}, {0, 2, 1}}));
-        QCOMPARE(list.grid.TopRow(), 0);
+        QCOMPARE(list.grid.topRow(), 0);
     }
 
     void screenReaderReadsAndSelectsRows() {
@@ -352,7 +352,7 @@ private slots:
             selected = row;
         }
         QCOMPARE(list.events, expected);
-        QCOMPARE(list.grid.Row(), selected);
+        QCOMPARE(list.grid.row(), selected);
     }
 
     // On a list of single cells the typed letters keep the current column, as the Up and Down keys do;

@@ -187,7 +187,7 @@ private slots:
         const QByteArray reference =
             control<TLabel>(shown.window.get(), qtText(hookReferenceField(Category(from)).value.name))->sourceBytes();
         TStringGrid* hooks = shown.window->list(Category::Hooks);
-        QCOMPARE(QByteArray::fromStdString(std::string(hooks->Cells().cell(HookRefCodeColumn, hooks->Row()))),
+        QCOMPARE(QByteArray::fromStdString(std::string(hooks->cells().cell(HookRefCodeColumn, hooks->row()))),
                  reference);
     }
 

@@ -526,17 +526,17 @@ private slots:
 
         if (expected < 0) {
             QCOMPARE(pages->currentIndex(), int(category));
-            QCOMPARE(hookList->Row(), 0);
+            QCOMPARE(hookList->row(), 0);
             QVERIFY(fills.rows.isEmpty());
             return;
         }
         QCOMPARE(pages->currentWidget(), window->page(Category::Hooks));
-        QCOMPARE(hookList->Row(), expected);
+        QCOMPARE(hookList->row(), expected);
         // Only a move to another row fills the page.
         QCOMPARE(fills.rows, expected == 0 ? QList<int>{} : QList<int>{expected});
         QCOMPARE(shownText(window.get(), "Label119"), hooks.isEmpty() ? titleBefore : hooks[expected][0]);
-        QVERIFY(hookList->TopRow() <= expected);
-        QVERIFY(expected < hookList->TopRow() + hookList->VisibleRowCount());
+        QVERIFY(hookList->topRow() <= expected);
+        QVERIFY(expected < hookList->topRow() + hookList->visibleRowCount());
     }
 
     void hookLinkOverHugeDeclaredCount() {
@@ -551,7 +551,7 @@ private slots:
         pages->setCurrentIndex(int(Category::Lures));
         QTest::mouseClick(control<QPushButton>(window.get(), "Button4"), Qt::LeftButton);
         QCOMPARE(pages->currentIndex(), int(Category::Lures));
-        QCOMPARE(window->list(Category::Hooks)->Row(), 0);
+        QCOMPARE(window->list(Category::Hooks)->row(), 0);
     }
 };
 

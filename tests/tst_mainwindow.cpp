@@ -167,8 +167,8 @@ private slots:
         QVERIFY(fixture.fakes.messageBox.messages.isEmpty());
         QCOMPARE(shownText(window.get(), "Label254"), shown);
         QCOMPARE(shownText(window.get(), "Label253"), QStringLiteral("0"));
-        QCOMPARE(window->list(Category::Rods)->RowCount(), rows);
-        QCOMPARE(window->list(Category::Rods)->Row(), 0);
+        QCOMPARE(window->list(Category::Rods)->rowCount(), rows);
+        QCOMPARE(window->list(Category::Rods)->row(), 0);
         QCOMPARE(window->list(Category::Rods)->cellText(0, 1), rows > 1 ? QStringLiteral("Rod B") : QString());
     }
 
@@ -211,7 +211,7 @@ private slots:
         for (int i = 0; i < CategoryCount; ++i) {
             const auto category = Category(i);
             const bool wasLoaded = loaded.contains(qtText(describe(category).tabCaption));
-            QCOMPARE(window->list(category)->RowCount(), wasLoaded ? 2 : 1);
+            QCOMPARE(window->list(category)->rowCount(), wasLoaded ? 2 : 1);
         }
     }
 
@@ -225,9 +225,9 @@ private slots:
         QVERIFY(fixture.fakes.messageBox.messages.isEmpty());
         // Lures, Flies, Hooks, Lines, Reels, Rods, Floats, Feeders, Bait, Groundbaits.
         QCOMPARE(shownCounts(window.get()), QStringList({"1", "2", "3", "4", "6", "8", "5", "7", "9", "10"}));
-        QCOMPARE(window->list(Category::Lures)->ColWidth0(), 200);
-        QCOMPARE(window->list(Category::Hooks)->ColWidth0(), 233);
-        QCOMPARE(window->list(Category::Baits)->ColWidth0(), 240);
+        QCOMPARE(window->list(Category::Lures)->colWidth0(), 200);
+        QCOMPARE(window->list(Category::Hooks)->colWidth0(), 233);
+        QCOMPARE(window->list(Category::Baits)->colWidth0(), 240);
     }
 
     void settingsFileThatCannotBeWrittenStopsStartUp() {
@@ -253,8 +253,8 @@ private slots:
                  QStringList{QStringLiteral("Unable to write to ") + iniFile + u'.'});
         QCOMPARE(shownCounts(window.get()), QStringList(10, QStringLiteral("1000")));
         for (int i = 0; i < CategoryCount; ++i) {
-            QCOMPARE(window->list(Category(i))->RowCount(), 1);
-            QCOMPARE(window->list(Category(i))->ColWidth0(), 0);
+            QCOMPARE(window->list(Category(i))->rowCount(), 1);
+            QCOMPARE(window->list(Category(i))->colWidth0(), 0);
         }
     }
 

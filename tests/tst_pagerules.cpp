@@ -290,7 +290,7 @@ private slots:
             QCOMPARE(readOut->text(QAccessible::Name), label->displayText());
         }
         QCOMPARE(window->list(Category::Lures)->cellText(0, 0), shown);
-        QCOMPARE(window->list(Category::Lures)->Cells().cell(0, 0).size(), std::size_t(cellBytes));
+        QCOMPARE(window->list(Category::Lures)->cells().cell(0, 0).size(), std::size_t(cellBytes));
     }
 
     // A label that is a window of its own still takes the width of its text.

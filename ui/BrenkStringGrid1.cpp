@@ -46,8 +46,8 @@ void TStringGrid::setRowCount(std::int64_t rows) {
 }
 
 void TStringGrid::tableChanged() {
-    if (m_row >= RowCount()) {
-        m_row = RowCount() - 1;
+    if (m_row >= rowCount()) {
+        m_row = rowCount() - 1;
     }
     updateScrollBar();
     viewport()->update();
@@ -67,17 +67,17 @@ void TStringGrid::setRow(int row) {
     if (row == m_row) {
         return;
     }
-    if (row < 0 || row >= RowCount()) {
+    if (row < 0 || row >= rowCount()) {
         throw AppError("Grid index out of range");
     }
     moveTo(m_rowSelect ? 0 : m_col, row);
 }
 
-int TStringGrid::TopRow() const {
+int TStringGrid::topRow() const {
     return verticalScrollBar()->value();
 }
 
-int TStringGrid::VisibleRowCount() const {
+int TStringGrid::visibleRowCount() const {
     // From the list's own size, so that it holds before the list is first shown.
     return std::max(1, (height() - 2 * frameWidth()) / rowPitch);
 }
@@ -102,36 +102,36 @@ void TStringGrid::moveTo(int column, int row) {
 }
 
 QRect TStringGrid::rowRect(int row) const {
-    return QRect(0, (row - TopRow()) * rowPitch, std::min(m_colWidth0, viewport()->width()), DefaultRowHeight);
+    return QRect(0, (row - topRow()) * rowPitch, std::min(m_colWidth0, viewport()->width()), DefaultRowHeight);
 }
 
 void TStringGrid::selectFromUser(int row) {
-    if (row >= 0 && row < RowCount()) {
+    if (row >= 0 && row < rowCount()) {
         moveTo(0, row);
     }
 }
 
 void TStringGrid::scrollToRow(int row) {
-    const int top = TopRow();
+    const int top = topRow();
     if (row < top) {
         verticalScrollBar()->setValue(row);
-    } else if (row >= top + VisibleRowCount()) {
-        verticalScrollBar()->setValue(row - VisibleRowCount() + 1);
+    } else if (row >= top + visibleRowCount()) {
+        verticalScrollBar()->setValue(row - visibleRowCount() + 1);
     }
 }
 
 void TStringGrid::updateScrollBar() {
-    const int hidden = std::max(0, RowCount() - VisibleRowCount());
+    const int hidden = std::max(0, rowCount() - visibleRowCount());
     verticalScrollBar()->setRange(0, hidden);
-    verticalScrollBar()->setPageStep(VisibleRowCount());
+    verticalScrollBar()->setPageStep(visibleRowCount());
 }
 
 int TStringGrid::rowAt(int y) const {
     if (y < 0) {
         return -1;
     }
-    const std::int64_t row = std::int64_t(TopRow()) + y / rowPitch;
-    return row < RowCount() ? int(row) : -1;
+    const std::int64_t row = std::int64_t(topRow()) + y / rowPitch;
+    return row < rowCount() ? int(row) : -1;
 }
 
 void TStringGrid::paintEvent(QPaintEvent*) {
@@ -139,11 +139,11 @@ void TStringGrid::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
     const int width = viewport()->width();
     const int cellWidth = std::min(m_colWidth0, width);
-    const int top = TopRow();
+    const int top = topRow();
     const int rowsToDraw = viewport()->height() / rowPitch + 1;
     const QColor lineColour = colours.color(QPalette::Active, QPalette::Button);
 
-    for (int i = 0; i < rowsToDraw && std::int64_t(top) + i < RowCount(); ++i) {
+    for (int i = 0; i < rowsToDraw && std::int64_t(top) + i < rowCount(); ++i) {
         const int row = top + i;
         const QRect cell(0, i * rowPitch, m_colWidth0, DefaultRowHeight);
         if (m_colWidth0 > 0) {
@@ -221,7 +221,7 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void TStringGrid::moveByKey(int column, int row) {
     column = std::clamp(column, 0, m_colCount - 1);
-    row = std::clamp(row, 0, RowCount() - 1);
+    row = std::clamp(row, 0, rowCount() - 1);
     if (m_rowSelect) {
         column = 0;
         if (row == m_row) {
@@ -238,8 +238,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const int last = RowCount() - 1;
-    const int page = VisibleRowCount();
+    const int last = rowCount() - 1;
+    const int page = visibleRowCount();
     const std::int64_t row = m_row;
     auto clampRow = [last](std::int64_t r) { return int(std::clamp<std::int64_t>(r, 0, last)); };
 
@@ -359,7 +359,7 @@ int TStringGrid::rowNamedLike(const QString& typed) const {
     // letters look from the chosen row on, which may still match them.
     const bool oneLetter = typed.count(typed.front()) == typed.size();
     const NameStart start(oneLetter ? typed.left(1) : typed);
-    const int rows = RowCount();
+    const int rows = rowCount();
     const int first = oneLetter ? m_row + 1 : m_row;
     for (int i = 0; i < rows; ++i) {
         const int row = (first + i) % rows;
@@ -388,7 +388,7 @@ void TStringGrid::wheelEvent(QWheelEvent* event) {
     m_wheelAngle -= steps * notch;
     for (int i = 0; i < std::abs(steps); ++i) {
         const int target = steps < 0 ? m_row + 1 : m_row - 1;
-        if (target < 0 || target >= RowCount()) {
+        if (target < 0 || target >= rowCount()) {
             break;
         }
         moveByKey(m_col, target);

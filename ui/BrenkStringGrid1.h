@@ -19,30 +19,30 @@ public:
 
     explicit TStringGrid(QWidget* parent = nullptr);
 
-    CategoryTable& Cells() { return m_table; }
-    const CategoryTable& Cells() const { return m_table; }
+    CategoryTable& cells() { return m_table; }
+    const CategoryTable& cells() const { return m_table; }
     // The text of a cell as the list shows it: no more of it than a label shows.
     QString cellText(int column, int row) const;
 
-    int RowCount() const { return m_table.rowCount(); }
+    int rowCount() const { return m_table.rowCount(); }
     // A value below 1 gives 1; rows already written keep their cells.
     void setRowCount(std::int64_t rows);
     // Call after the table was replaced as a whole (a load).
     void tableChanged();
 
     void setColCount(int columns);
-    int ColWidth0() const { return m_colWidth0; }
+    int colWidth0() const { return m_colWidth0; }
     void setColWidth0(int width);
     static constexpr int DefaultRowHeight = 18;
 
-    int Row() const { return m_row; }
-    int Col() const { return m_col; }
+    int row() const { return m_row; }
+    int col() const { return m_col; }
     // Makes `row` the selected row, raising the selection event unless it already is.
     // Throws AppError("Grid index out of range") for a row outside the list.
     void setRow(int row);
 
-    int TopRow() const;
-    int VisibleRowCount() const;
+    int topRow() const;
+    int visibleRowCount() const;
     // The row under a viewport position, or -1 below the last row.
     int rowAtPosition(int y) const { return rowAt(y); }
     // The name cell of `row` in viewport coordinates.

@@ -20,7 +20,7 @@ public:
         , m_list(list)
         , m_row(row) {}
 
-    bool isValid() const override { return m_grid && m_row < m_grid->RowCount(); }
+    bool isValid() const override { return m_grid && m_row < m_grid->rowCount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_list->window(); }
     QAccessibleInterface* parent() const override { return m_list; }
@@ -42,12 +42,12 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.focusable = true;
-        if (isValid() && m_grid->Row() == m_row) {
+        if (isValid() && m_grid->row() == m_row) {
             state.selected = true;
             state.focused = m_grid->hasFocus();
             state.active = true;
         }
-        if (isValid() && (m_row < m_grid->TopRow() || m_row >= m_grid->TopRow() + m_grid->VisibleRowCount())) {
+        if (isValid() && (m_row < m_grid->topRow() || m_row >= m_grid->topRow() + m_grid->visibleRowCount())) {
             state.invisible = true;
             state.offscreen = true;
         }
@@ -93,10 +93,10 @@ public:
 
     TStringGrid* grid() const { return static_cast<TStringGrid*>(widget()); }
 
-    int childCount() const override { return grid()->RowCount(); }
+    int childCount() const override { return grid()->rowCount(); }
 
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= grid()->RowCount()) {
+        if (index < 0 || index >= grid()->rowCount()) {
             return nullptr;
         }
         auto found = m_rows.find(index);
@@ -123,7 +123,7 @@ public:
         return row >= 0 ? child(row) : nullptr;
     }
 
-    QAccessibleInterface* focusChild() const override { return child(grid()->Row()); }
+    QAccessibleInterface* focusChild() const override { return child(grid()->row()); }
 
 private:
     mutable std::unordered_map<int, QAccessible::Id> m_rows;
@@ -141,7 +141,7 @@ QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
 // Tells assistive tools that the chosen row of `grid` has the focus, when the list has it.
 void announceChosenRow(TStringGrid* grid) {
     AccessibleEvents::announceFocusSoon(
-        grid, [](const QWidget* list) { return static_cast<const TStringGrid*>(list)->Row(); });
+        grid, [](const QWidget* list) { return static_cast<const TStringGrid*>(list)->row(); });
 }
 
 // A list that takes the focus is announced as its chosen row: the list's own focus would be read
@@ -180,7 +180,7 @@ void notifySelection(TStringGrid* grid, int previous, int row) {
     if (!ScreenReader::listens() || !grid->isVisible()) {
         return;
     }
-    if (previous != row && previous >= 0 && previous < grid->RowCount()) {
+    if (previous != row && previous >= 0 && previous < grid->rowCount()) {
         sendSelection(grid, QAccessible::SelectionRemove, previous);
     }
     sendSelection(grid, QAccessible::Selection, row);

@@ -43,8 +43,8 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     PageControl1->setUsesScrollButtons(false);
 
     PageContext context;
-    context.GameDir = &GameDir;
-    context.FollowHookLink = [this](const QByteArray& reference, int pagesForward) {
+    context.gameDir = &GameDir;
+    context.followHookLink = [this](const QByteArray& reference, int pagesForward) {
         followHookLink(*PageControl1, pagesForward, *list(Category::Hooks), reference);
     };
     m_pages = createCategoryPages(PageControl1, context);
@@ -141,7 +141,7 @@ void TForm1::loadTables() {
         TStringGrid* grid = list(category);
         // Looked for in the working folder, in any letter case.
         const QString fileName = TablesFolder::tableFileIn(QStringLiteral("."), qtText(description.tableFile));
-        TableLoader::LoadCategoryTable(FileNames::encode(fileName).toStdString(), description.columns, grid->Cells(),
+        TableLoader::LoadCategoryTable(FileNames::encode(fileName).toStdString(), description.columns, grid->cells(),
                                        TackleCounts[std::size_t(category)]);
         grid->tableChanged();
         // The first record is selected through the second, so the page is filled for row 1, then row 0.
