@@ -7,8 +7,6 @@
 #include "pages/TShape.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QTabWidget>
 #include <QTest>
 

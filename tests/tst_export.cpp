@@ -8,7 +8,6 @@
 #include "pages/TShape.h"
 #include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
-#include "pages/rules/BaitSizes.h"
 #include "tables/CellText.h"
 
 #include <QJsonArray>

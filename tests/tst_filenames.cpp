@@ -1,7 +1,6 @@
 // File names as bytes: every name the file system can hold goes through the program's text and back unchanged.
 #include "app/core/FileNames.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>

@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 #include "pages/ScreenReader.h"
 #include "pages/TLabel.h"
-#include "pages/TShape.h"
 #include "pages/categories/Fields.h"
 #include "ui/ProgramPage.h"
 #include "ui/Unit3.h"

@@ -3,7 +3,6 @@
 #include "pages/TLabel.h"
 #include "pages/TShape.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>

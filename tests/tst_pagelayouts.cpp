@@ -3,12 +3,12 @@
 // tables of the design, written out independently of the descriptions, so that a slip in a
 // description (a name, a place, a text) fails here.
 #include "pages/CategoryPage.h"
-#include "pages/TGroupBox.h"
 #include "pages/TLabel.h"
 #include "pages/categories/Categories.h"
 #include "ui/BrenkStringGrid1.h"
 #include "ui/Fonts.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 

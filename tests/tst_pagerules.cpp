@@ -7,11 +7,8 @@
 #include "tables/CellText.h"
 
 #include <QAccessible>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QTabWidget>
 #include <QTest>
 
 namespace {

@@ -5,7 +5,6 @@
 #include "pages/TLabel.h"
 #include "pages/TShape.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTabWidget>
 #include <QTest>

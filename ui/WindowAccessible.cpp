@@ -1,6 +1,5 @@
 #include "ui/WindowAccessible.h"
 
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
 

@@ -2,7 +2,6 @@
 
 #include "pages/pictures/GdiObjectTable.h"
 
-#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPainter>
