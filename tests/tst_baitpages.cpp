@@ -58,152 +58,143 @@ private slots:
         m_fixture.reset();
     }
 
-    void baitFieldsShowTheirColumns_data() {
+    void fieldsShowTheirColumns_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("title keeps its ampersand") << "Label559"
-                                                   << "Cherry & Plum";
-        QTest::newRow("creator keeps its ampersand") << "LabelBaitCreator"
-                                                     << "Reed & Rush";
-        QTest::newRow("addon treats ampersands as mnemonics") << "LabelBaitAddon"
-                                                              << "Lake & Pack";
-        QTest::newRow("type 10 is not taken for 1") << "LabelBaitType"
-                                                    << "processed";
-        QTest::newRow("multi from 5") << "LabelBaitMulti"
-                                      << "yes";
-        QTest::newRow("feeder from 6") << "LabelBaitFeeder"
-                                       << "no";
-        QTest::newRow("loose from 7") << "LabelBaitLoose"
-                                      << "";
-        QTest::newRow("hairrig from 3") << "LabelBaitHairrig"
-                                        << "yes";
-        QTest::newRow("hookbait from 4") << "LabelBaitHookbait"
-                                         << "no";
-        QTest::newRow("hardness") << "LabelBaitHardness"
-                                  << "h28";
-        QTest::newRow("adjust size as text") << "LabelBaitAdjust"
-                                             << "3";
-        QTest::newRow("dispers") << "LabelBaitDispers"
-                                 << "d11";
-        QTest::newRow("fresh from 36") << "LabelBaitFresh"
-                                       << "w36";
-        QTest::newRow("sea from 35") << "LabelBaitSea"
-                                     << "w35";
-        QTest::newRow("sight") << "LabelBaitSight"
-                               << "a29";
-        QTest::newRow("move") << "LabelBaitMove"
-                              << "a30";
-        QTest::newRow("smell") << "LabelBaitSmell"
-                               << "a31";
-        QTest::newRow("protein") << "LabelBaitProtein"
-                                 << "i17";
-        QTest::newRow("starch") << "LabelBaitStarch"
-                                << "i18";
-        QTest::newRow("carbo") << "LabelBaitCarbo"
-                               << "i19";
-        QTest::newRow("sweet") << "LabelBaitSweet"
-                               << "i20";
-        QTest::newRow("sour") << "LabelBaitSour"
-                              << "i21";
-        QTest::newRow("bitter") << "LabelBaitBitter"
-                                << "i22";
-        QTest::newRow("spicy") << "LabelBaitSpicy"
-                               << "i23";
-        QTest::newRow("citrus") << "LabelBaitCitrus"
-                                << "i24";
-        QTest::newRow("blood") << "LabelBaitBlood"
-                               << "i25";
-        QTest::newRow("fish/oil") << "LabelBaitFishOil"
-                                  << "i26";
-        QTest::newRow("fat") << "LabelBaitFat"
-                             << "i27";
-        QTest::newRow("hidden extra text") << "Label641"
-                                           << "x37";
+        QTest::newRow("bait: title keeps its ampersand") << "Label559"
+                                                         << "Cherry & Plum";
+        QTest::newRow("bait: creator keeps its ampersand") << "LabelBaitCreator"
+                                                           << "Reed & Rush";
+        QTest::newRow("bait: addon treats ampersands as mnemonics") << "LabelBaitAddon"
+                                                                    << "Lake & Pack";
+        QTest::newRow("bait: type 10 is not taken for 1") << "LabelBaitType"
+                                                          << "processed";
+        QTest::newRow("bait: multi from 5") << "LabelBaitMulti"
+                                            << "yes";
+        QTest::newRow("bait: feeder from 6") << "LabelBaitFeeder"
+                                             << "no";
+        QTest::newRow("bait: loose from 7") << "LabelBaitLoose"
+                                            << "";
+        QTest::newRow("bait: hairrig from 3") << "LabelBaitHairrig"
+                                              << "yes";
+        QTest::newRow("bait: hookbait from 4") << "LabelBaitHookbait"
+                                               << "no";
+        QTest::newRow("bait: hardness") << "LabelBaitHardness"
+                                        << "h28";
+        QTest::newRow("bait: adjust size as text") << "LabelBaitAdjust"
+                                                   << "3";
+        QTest::newRow("bait: dispers") << "LabelBaitDispers"
+                                       << "d11";
+        QTest::newRow("bait: fresh from 36") << "LabelBaitFresh"
+                                             << "w36";
+        QTest::newRow("bait: sea from 35") << "LabelBaitSea"
+                                           << "w35";
+        QTest::newRow("bait: sight") << "LabelBaitSight"
+                                     << "a29";
+        QTest::newRow("bait: move") << "LabelBaitMove"
+                                    << "a30";
+        QTest::newRow("bait: smell") << "LabelBaitSmell"
+                                     << "a31";
+        QTest::newRow("bait: protein") << "LabelBaitProtein"
+                                       << "i17";
+        QTest::newRow("bait: starch") << "LabelBaitStarch"
+                                      << "i18";
+        QTest::newRow("bait: carbo") << "LabelBaitCarbo"
+                                     << "i19";
+        QTest::newRow("bait: sweet") << "LabelBaitSweet"
+                                     << "i20";
+        QTest::newRow("bait: sour") << "LabelBaitSour"
+                                    << "i21";
+        QTest::newRow("bait: bitter") << "LabelBaitBitter"
+                                      << "i22";
+        QTest::newRow("bait: spicy") << "LabelBaitSpicy"
+                                     << "i23";
+        QTest::newRow("bait: citrus") << "LabelBaitCitrus"
+                                      << "i24";
+        QTest::newRow("bait: blood") << "LabelBaitBlood"
+                                     << "i25";
+        QTest::newRow("bait: fish/oil") << "LabelBaitFishOil"
+                                        << "i26";
+        QTest::newRow("bait: fat") << "LabelBaitFat"
+                                   << "i27";
+        QTest::newRow("bait: hidden extra text") << "Label641"
+                                                 << "x37";
         // 8=300, 9=100, 10=3, 12="1.5 " (the blank ends the number), 13=0.5, 14="12.0".
-        QTest::newRow("1 min hook size is the cell") << "LabelBait1MinHookSize"
-                                                     << "12.0";
-        QTest::newRow("1 min weight") << "LabelBait1MinWeight"
-                                      << "1,500";
-        QTest::newRow("1 min fish size") << "LabelBait1MinFishSize"
-                                         << "0,532";
-        QTest::newRow("1 max hook size") << "LabelBait1MaxHookSize"
-                                         << "10";
-        QTest::newRow("1 max weight") << "LabelBait1MaxWeight"
-                                      << "2,500";
-        QTest::newRow("1 max fish size") << "LabelBait1MaxFishSize"
-                                         << "0,886";
-        QTest::newRow("5 min hook size") << "LabelBait5MinHookSize"
-                                         << "8";
-        QTest::newRow("5 min weight") << "LabelBait5MinWeight"
-                                      << "3,500";
-        QTest::newRow("5 min fish size") << "LabelBait5MinFishSize"
-                                         << "1,240";
-        QTest::newRow("5 max hook size") << "LabelBait5MaxHookSize"
-                                         << "6";
-        QTest::newRow("5 max weight is five 1 max weights") << "LabelBait5MaxWeight"
-                                                            << "12,500";
-        QTest::newRow("5 max fish size") << "LabelBait5MaxFishSize"
-                                         << "1,595";
-    }
-    void baitFieldsShowTheirColumns() {
-        QFETCH(QString, label);
-        QFETCH(QString, shown);
-        QCOMPARE(shownText(m_window.get(), label.toLatin1().constData()), shown);
-    }
+        QTest::newRow("bait: 1 min hook size is the cell") << "LabelBait1MinHookSize"
+                                                           << "12.0";
+        QTest::newRow("bait: 1 min weight") << "LabelBait1MinWeight"
+                                            << "1,500";
+        QTest::newRow("bait: 1 min fish size") << "LabelBait1MinFishSize"
+                                               << "0,532";
+        QTest::newRow("bait: 1 max hook size") << "LabelBait1MaxHookSize"
+                                               << "10";
+        QTest::newRow("bait: 1 max weight") << "LabelBait1MaxWeight"
+                                            << "2,500";
+        QTest::newRow("bait: 1 max fish size") << "LabelBait1MaxFishSize"
+                                               << "0,886";
+        QTest::newRow("bait: 5 min hook size") << "LabelBait5MinHookSize"
+                                               << "8";
+        QTest::newRow("bait: 5 min weight") << "LabelBait5MinWeight"
+                                            << "3,500";
+        QTest::newRow("bait: 5 min fish size") << "LabelBait5MinFishSize"
+                                               << "1,240";
+        QTest::newRow("bait: 5 max hook size") << "LabelBait5MaxHookSize"
+                                               << "6";
+        QTest::newRow("bait: 5 max weight is five 1 max weights") << "LabelBait5MaxWeight"
+                                                                  << "12,500";
+        QTest::newRow("bait: 5 max fish size") << "LabelBait5MaxFishSize"
+                                               << "1,595";
 
-    void groundbaitFieldsShowTheirColumns_data() {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("title keeps its ampersand") << "Label645"
-                                                   << "Brown & Crumb";
-        QTest::newRow("creator keeps its ampersand") << "LabelGBaitCreator"
-                                                     << "Harbour & Co";
-        QTest::newRow("addon treats ampersands as mnemonics") << "LabelGBaitAddon"
-                                                              << "Base & Set";
-        QTest::newRow("type") << "LabelGBaitType"
-                              << "seed";
-        QTest::newRow("multi from 4") << "LabelGBaitMulti"
-                                      << "no";
-        QTest::newRow("feeder from 5") << "LabelGBaitFeeder"
-                                       << "yes";
-        QTest::newRow("dispers") << "LabelGBaitDispers"
-                                 << "d26";
-        QTest::newRow("fresh from 23") << "LabelGBaitFresh"
-                                       << "w23";
-        QTest::newRow("sea from 24") << "LabelGBaitSea"
-                                     << "w24";
-        QTest::newRow("sight") << "LabelGBaitSight"
-                               << "a17";
-        QTest::newRow("move") << "LabelGBaitMove"
-                              << "a18";
-        QTest::newRow("smell") << "LabelGBaitSmell"
-                               << "a19";
-        QTest::newRow("protein") << "LabelGBaitProtein"
-                                 << "i6";
-        QTest::newRow("starch") << "LabelGBaitStarch"
-                                << "i7";
-        QTest::newRow("carbo") << "LabelGBaitCarbo"
-                               << "i8";
-        QTest::newRow("sweet") << "LabelGBaitSweet"
-                               << "i9";
-        QTest::newRow("sour") << "LabelGBaitSour"
-                              << "i10";
-        QTest::newRow("bitter") << "LabelGBaitBitter"
-                                << "i11";
-        QTest::newRow("spicy") << "LabelGBaitSpicy"
-                               << "i12";
-        QTest::newRow("citrus") << "LabelGBaitCitrus"
-                                << "i13";
-        QTest::newRow("blood") << "LabelGBaitBlood"
-                               << "i14";
-        QTest::newRow("fish/oil") << "LabelGBaitFishOil"
-                                  << "i15";
-        QTest::newRow("fat") << "LabelGBaitFat"
-                             << "i16";
-        QTest::newRow("hidden extra text") << "Label646"
-                                           << "x25";
+        QTest::newRow("groundbait: title keeps its ampersand") << "Label645"
+                                                               << "Brown & Crumb";
+        QTest::newRow("groundbait: creator keeps its ampersand") << "LabelGBaitCreator"
+                                                                 << "Harbour & Co";
+        QTest::newRow("groundbait: addon treats ampersands as mnemonics") << "LabelGBaitAddon"
+                                                                          << "Base & Set";
+        QTest::newRow("groundbait: type") << "LabelGBaitType"
+                                          << "seed";
+        QTest::newRow("groundbait: multi from 4") << "LabelGBaitMulti"
+                                                  << "no";
+        QTest::newRow("groundbait: feeder from 5") << "LabelGBaitFeeder"
+                                                   << "yes";
+        QTest::newRow("groundbait: dispers") << "LabelGBaitDispers"
+                                             << "d26";
+        QTest::newRow("groundbait: fresh from 23") << "LabelGBaitFresh"
+                                                   << "w23";
+        QTest::newRow("groundbait: sea from 24") << "LabelGBaitSea"
+                                                 << "w24";
+        QTest::newRow("groundbait: sight") << "LabelGBaitSight"
+                                           << "a17";
+        QTest::newRow("groundbait: move") << "LabelGBaitMove"
+                                          << "a18";
+        QTest::newRow("groundbait: smell") << "LabelGBaitSmell"
+                                           << "a19";
+        QTest::newRow("groundbait: protein") << "LabelGBaitProtein"
+                                             << "i6";
+        QTest::newRow("groundbait: starch") << "LabelGBaitStarch"
+                                            << "i7";
+        QTest::newRow("groundbait: carbo") << "LabelGBaitCarbo"
+                                           << "i8";
+        QTest::newRow("groundbait: sweet") << "LabelGBaitSweet"
+                                           << "i9";
+        QTest::newRow("groundbait: sour") << "LabelGBaitSour"
+                                          << "i10";
+        QTest::newRow("groundbait: bitter") << "LabelGBaitBitter"
+                                            << "i11";
+        QTest::newRow("groundbait: spicy") << "LabelGBaitSpicy"
+                                           << "i12";
+        QTest::newRow("groundbait: citrus") << "LabelGBaitCitrus"
+                                            << "i13";
+        QTest::newRow("groundbait: blood") << "LabelGBaitBlood"
+                                           << "i14";
+        QTest::newRow("groundbait: fish/oil") << "LabelGBaitFishOil"
+                                              << "i15";
+        QTest::newRow("groundbait: fat") << "LabelGBaitFat"
+                                         << "i16";
+        QTest::newRow("groundbait: hidden extra text") << "Label646"
+                                                       << "x25";
     }
-    void groundbaitFieldsShowTheirColumns() {
+    void fieldsShowTheirColumns() {
         QFETCH(QString, label);
         QFETCH(QString, shown);
         QCOMPARE(shownText(m_window.get(), label.toLatin1().constData()), shown);

@@ -1,12 +1,8 @@
+#include "TestData.h"
 #include "pages/rules/CellRules.h"
 
 #include <QTest>
 #include <string>
-
-// Cells are raw bytes; the test tables carry them as QByteArray.
-static std::string_view view(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 class TestCellRules : public QObject {
     Q_OBJECT

@@ -1,12 +1,9 @@
+#include "TestData.h"
 #include "tables/CellText.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(CodePage)
-
-static std::string_view view(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 class TestCellText : public QObject {
     Q_OBJECT

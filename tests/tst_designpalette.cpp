@@ -3,15 +3,16 @@
 #include "TestSupport.h"
 #include "pages/TLabel.h"
 #include "ui/DesignPalette.h"
+#include "ui/PlatformServices.h"
 #include "ui/Unit3.h"
 #include "ui/zast2.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QDir>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -59,6 +60,22 @@ QImage shotOf(const QString& windowKind, const QString& page, const QString& nam
     }
     QWidget* shown = control<QWidget>(window.get(), name);
     return window->grab(QRect(shown->mapTo(window.get(), QPoint(0, 0)), shown->size())).toImage();
+}
+
+// The face of the modal dialog that `open` shows, read while it is up; the dialog is then closed.
+QColor faceOfDialog(const std::function<void()>& open) {
+    QColor face;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&face, &poll] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            poll.stop();
+            face = dialog->palette().color(QPalette::Window);
+            dialog->close();
+        }
+    });
+    poll.start(10);
+    open();
+    return face;
 }
 
 } // namespace
@@ -117,8 +134,8 @@ private slots:
         auto window = fixture.createMainWindow();
         const QColor desktopFace = darkDesktop().color(QPalette::Window);
         QCOMPARE(QApplication::palette().color(QPalette::Window), desktopFace);
-        QCOMPARE(QMessageBox(QMessageBox::Critical, "title", "text").palette().color(QPalette::Window), desktopFace);
-        QCOMPARE(QFileDialog().palette().color(QPalette::Window), desktopFace);
+        QCOMPARE(faceOfDialog([&window] { QtMessageBox().showError(window.get(), "title", "text"); }), desktopFace);
+        QCOMPARE(faceOfDialog([] { QtFolderChooser().ChooseFolder("instruction", QDir::tempPath()); }), desktopFace);
     }
 
 private:

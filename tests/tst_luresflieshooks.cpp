@@ -1,3 +1,4 @@
+#include "TestData.h"
 #include "TestSupport.h"
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
@@ -11,8 +12,7 @@
 namespace {
 
 struct PageFacts {
-    const char* tableFile;
-    int columns;
+    PageTable table;
     int typeColumn;
     const char* title;
     const char* typeField;
@@ -21,30 +21,12 @@ struct PageFacts {
 PageFacts facts(Category category) {
     switch (category) {
     case Category::Lures:
-        return {"lures.st3", 53, 1, "Label177", "Label227"};
+        return {pageTable(category), 1, "Label177", "Label227"};
     case Category::Flies:
-        return {"flies.st3", 52, 1, "Label533", "Label372"};
+        return {pageTable(category), 1, "Label533", "Label372"};
     default:
-        return {"hooks.st3", 15, -1, "Label119", nullptr};
+        return {pageTable(Category::Hooks), -1, "Label119", nullptr};
     }
-}
-
-// A record whose every cell names its column ("c0", "c1", ...), so a field
-// shows which column it was filled from.
-QStringList numberedRecord(int columns) {
-    QStringList cells;
-    for (int column = 0; column < columns; ++column) {
-        cells << QStringLiteral("c%1").arg(column);
-    }
-    return cells;
-}
-
-QStringList recordWith(int columns, std::initializer_list<std::pair<int, QString>> cells) {
-    QStringList record = numberedRecord(columns);
-    for (const auto& [column, text] : cells) {
-        record[column] = text;
-    }
-    return record;
 }
 
 TLabel* label(QWidget* window, const QString& name) {
@@ -114,9 +96,9 @@ private slots:
         fixture.writeEmptyTables();
         QList<QStringList> records;
         for (const QString& type : types) {
-            records << recordWith(page.columns, {{page.typeColumn, type}});
+            records << withCells(numberedRecord(page.table.columns), {{page.typeColumn, type}});
         }
-        fixture.writeRecords(QString::fromLatin1(page.tableFile), page.columns, records);
+        fixture.writeRecords(QString::fromLatin1(page.table.file), page.table.columns, records);
         auto window = fixture.createMainWindow();
         auto state = [&] {
             return shownText(window.get(), page.typeField) + u'/' +
@@ -174,9 +156,10 @@ private slots:
         ProgramFixture fixture;
         fixture.writeEmptyTables();
         // A second record with other texts proves that row 0 is the one shown.
-        QStringList second = numberedRecord(page.columns);
+        QStringList second = numberedRecord(page.table.columns);
         second.replaceInStrings(QStringLiteral("c"), QStringLiteral("second "));
-        fixture.writeRecords(QString::fromLatin1(page.tableFile), page.columns, {numberedRecord(page.columns), second});
+        fixture.writeRecords(QString::fromLatin1(page.table.file), page.table.columns,
+                             {numberedRecord(page.table.columns), second});
         auto window = fixture.createMainWindow();
         for (int i = 0; i < count; ++i) {
             const QString name = QStringLiteral("Label%1").arg(first + i);
@@ -230,15 +213,15 @@ private slots:
         // The same name in the other folder must not be the one loaded.
         const QString other = folder == u"lures" ? QStringLiteral("flies") : QStringLiteral("lures");
         fixture.writeGameFile(QStringLiteral("graphics/%1/other.bmp").arg(other), pictureBytes(Qt::red, "BMP"));
-        fixture.writeRecords(QString::fromLatin1(page.tableFile), page.columns,
-                             {recordWith(page.columns, {{colourColumns[0], "255"},
-                                                        {colourColumns[1], "0"},
-                                                        {colourColumns[2], "128"},
-                                                        {pictureColumn, "own.bmp"}}),
-                              recordWith(page.columns, {{colourColumns[0], ""},
-                                                        {colourColumns[1], ""},
-                                                        {colourColumns[2], ""},
-                                                        {pictureColumn, "other.bmp"}})});
+        fixture.writeRecords(QString::fromLatin1(page.table.file), page.table.columns,
+                             {withCells(numberedRecord(page.table.columns), {{colourColumns[0], "255"},
+                                                                             {colourColumns[1], "0"},
+                                                                             {colourColumns[2], "128"},
+                                                                             {pictureColumn, "own.bmp"}}),
+                              withCells(numberedRecord(page.table.columns), {{colourColumns[0], ""},
+                                                                             {colourColumns[1], ""},
+                                                                             {colourColumns[2], ""},
+                                                                             {pictureColumn, "other.bmp"}})});
         auto window = fixture.createMainWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -292,8 +275,9 @@ private slots:
         QFETCH(QStringList, shown);
         ProgramFixture fixture;
         fixture.writeEmptyTables();
-        fixture.writeRecords(QStringLiteral("hooks.st3"), 15,
-                             {recordWith(15, {{column, cells[0]}}), recordWith(15, {{column, cells[1]}})});
+        fixture.writeRecords(
+            QStringLiteral("hooks.st3"), 15,
+            {withCells(numberedRecord(15), {{column, cells[0]}}), withCells(numberedRecord(15), {{column, cells[1]}})});
         auto window = fixture.createMainWindow();
         QStringList seen{label(window.get(), field)->displayText()};
         window->list(Category::Hooks)->selectFromUser(1);
@@ -393,8 +377,9 @@ private slots:
         fixture.writeEmptyTables();
         QString plain = cell;
         plain.remove(u'&');
-        fixture.writeRecords(QString::fromLatin1(page.tableFile), page.columns,
-                             {recordWith(page.columns, {{column, cell}}), recordWith(page.columns, {{column, plain}})});
+        fixture.writeRecords(QString::fromLatin1(page.table.file), page.table.columns,
+                             {withCells(numberedRecord(page.table.columns), {{column, cell}}),
+                              withCells(numberedRecord(page.table.columns), {{column, plain}})});
         auto window = fixture.createMainWindow();
         TLabel* value = label(window.get(), field);
         QCOMPARE(value->displayText(), shown);
@@ -444,8 +429,8 @@ private slots:
         window->ensurePolished();
         TLabel* value = label(window.get(), field);
         const int placeholderWidth = value->width();
-        fixture.writeRecords(QString::fromLatin1(page.tableFile), page.columns,
-                             {recordWith(page.columns, {{column, "1234567"}})});
+        fixture.writeRecords(QString::fromLatin1(page.table.file), page.table.columns,
+                             {withCells(numberedRecord(page.table.columns), {{column, "1234567"}})});
         window = fixture.createMainWindow();
         window->ensurePolished();
         value = label(window.get(), field);
@@ -505,9 +490,9 @@ private slots:
         const int refColumn = category == Category::Lures ? 5 : 3;
         if (!reference.isNull()) {
             // The second record names another hook; the first, shown after start-up, is the one followed.
-            fixture.writeRecords(QString::fromLatin1(page.tableFile), page.columns,
-                                 {recordWith(page.columns, {{refColumn, reference}}),
-                                  recordWith(page.columns, {{refColumn, refCodes.value(0)}})});
+            fixture.writeRecords(QString::fromLatin1(page.table.file), page.table.columns,
+                                 {withCells(numberedRecord(page.table.columns), {{refColumn, reference}}),
+                                  withCells(numberedRecord(page.table.columns), {{refColumn, refCodes.value(0)}})});
         }
         auto window = fixture.createMainWindow();
         window->show();
@@ -544,7 +529,8 @@ private slots:
         fixture.writeEmptyTables();
         fixture.writeTable(QStringLiteral("hooks.st3"), QStringLiteral("2147483647"),
                            {QStringLiteral("Hook 0"), QStringLiteral("Hook 1")});
-        fixture.writeRecords(QStringLiteral("lures.st3"), 53, {recordWith(53, {{5, QStringLiteral("NONE")}})});
+        fixture.writeRecords(QStringLiteral("lures.st3"), 53,
+                             {withCells(numberedRecord(53), {{5, QStringLiteral("NONE")}})});
         auto window = fixture.createMainWindow();
         QTabWidget* pages = pageControl(window.get());
         pages->setCurrentIndex(int(Category::Lures));

@@ -1,13 +1,10 @@
+#include "TestData.h"
 #include "pages/rules/NumberFormat.h"
 
 #include <QTest>
 #include <cfloat>
 #include <cmath>
 #include <limits>
-
-static std::string_view view(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 class TestNumberFormat : public QObject {
     Q_OBJECT

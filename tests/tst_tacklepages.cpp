@@ -1,5 +1,6 @@
 // The Lines, Floats, Reels, Feeders and Rods pages: which cell reaches which field,
 // decode tables, units and each page's own rules, through the real widgets.
+#include "TestData.h"
 #include "TestSupport.h"
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
@@ -14,24 +15,15 @@ namespace {
 using Shown = QMap<QString, QString>;
 using SwatchColours = QMap<QString, QColor>;
 
-// Where a page's table and list are.
-struct PageTable {
-    const char* file;
-    int columns;
-    const char* list;
-};
-constexpr PageTable kLines{"lines.st3", 11, "BrenkStringGrid12"};
-constexpr PageTable kFloats{"floats.st3", 21, "StringGridFloat"};
-constexpr PageTable kReels{"reels.st3", 14, "BrenkStringGrid14"};
-constexpr PageTable kFeeders{"feeders.st3", 8, "StringGridFeeder"};
-constexpr PageTable kRods{"rods.st3", 14, "BrenkStringGrid15"};
+constexpr PageTable kLines = pageTable(Category::Lines);
+constexpr PageTable kFloats = pageTable(Category::Floats);
+constexpr PageTable kReels = pageTable(Category::Reels);
+constexpr PageTable kFeeders = pageTable(Category::Feeders);
+constexpr PageTable kRods = pageTable(Category::Rods);
 
 // A record named `name` whose cell `column` holds `cell`, every other cell empty.
-QStringList recordWith(int columns, const QString& name, int column, const QString& cell) {
-    QStringList record(columns);
-    record[0] = name;
-    record[column] = cell;
-    return record;
+QStringList namedRecord(int columns, const QString& name, int column, const QString& cell) {
+    return withCells(QStringList(columns), {{0, name}, {column, cell}});
 }
 
 // Starts the program on `records` of one page's table, the other tables empty.
@@ -124,7 +116,7 @@ private slots:
         ProgramFixture fixture;
         auto window =
             start(fixture, file, columns,
-                  {recordWith(columns, "primer", column, primer), recordWith(columns, "tested", column, cell)});
+                  {namedRecord(columns, "primer", column, primer), namedRecord(columns, "tested", column, cell)});
         pick(window.get(), list, 1);
         QCOMPARE(shownText(window.get(), qPrintable(label)), shown);
     }
@@ -166,16 +158,16 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, shown);
         ProgramFixture fixture;
-        auto window = start(fixture, file, columns, {recordWith(columns, "only", column, cell)});
+        auto window = start(fixture, file, columns, {namedRecord(columns, "only", column, cell)});
         QCOMPARE(shownText(window.get(), qPrintable(label)), shown);
     }
 
     // The trace caption follows each record; its value label never hides.
     void traceCaptionFollowsRecord() {
         ProgramFixture fixture;
-        auto window =
-            start(fixture, kLines.file, kLines.columns,
-                  {recordWith(11, "none", 6, ""), recordWith(11, "trace", 6, "25"), recordWith(11, "blank", 6, " ")});
+        auto window = start(
+            fixture, kLines.file, kLines.columns,
+            {namedRecord(11, "none", 6, ""), namedRecord(11, "trace", 6, "25"), namedRecord(11, "blank", 6, " ")});
         auto* caption = control<TLabel>(window.get(), "Label474");
         auto* value = control<TLabel>(window.get(), "Label477");
         QVERIFY(caption->isHidden());
@@ -211,7 +203,7 @@ private slots:
         QFETCH(QString, shown);
         ProgramFixture fixture;
         auto window = start(fixture, kFloats.file, kFloats.columns,
-                            {recordWith(21, "first", 1, first), recordWith(21, "second", 1, second)});
+                            {namedRecord(21, "first", 1, first), namedRecord(21, "second", 1, second)});
         QCOMPARE(shownText(window.get(), "Label483"), shown);
     }
 
@@ -431,7 +423,7 @@ private slots:
         QFETCH(bool, shown);
         ProgramFixture fixture;
         fixture.writeGameFile("graphics/" + folder + "/cage.jpg", pictureBytes(Qt::darkGreen, "JPG"));
-        auto window = start(fixture, kFeeders.file, kFeeders.columns, {recordWith(8, "cage", 1, "cage.jpg")});
+        auto window = start(fixture, kFeeders.file, kFeeders.columns, {namedRecord(8, "cage", 1, "cage.jpg")});
         QCOMPARE(!control<TImage>(window.get(), "Image6")->isHidden(), shown);
     }
 };
