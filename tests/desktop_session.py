@@ -10,23 +10,35 @@ import subprocess
 import time
 from pathlib import Path
 
-# Every wait polls up to this long: the machine may be slow and busy, so it is generous.
-TIMEOUT = 60.0
+APP_ID = "org.brenkrudida.BrenkRudida"
+
+# Every wait polls up to this long: the machine may be slow and busy, and the sanitizer build starts
+# slowly, so it is generous.
+TIMEOUT = 90.0
 
 
 class Failure(Exception):
     pass
 
 
-def wait_for(what, condition, timeout=TIMEOUT, pump=None):
-    """Polls `condition` until it returns something true, and returns that."""
+def wait_for(what, condition, timeout=TIMEOUT, pump=None, alive=None, retry=None):
+    """Polls `condition` until it returns something true, and returns that. Fails at the timeout, or as
+    soon as alive(), when given, turns false. retry(), when given, is done again every two seconds while
+    waiting: a request that the program could not take at that moment (a close while a modal window was
+    still going away) is asked again, as a user would click again."""
     deadline = time.monotonic() + timeout
+    next_retry = time.monotonic() + 2
     while True:
         if pump:
             pump()
         result = condition()
         if result:
             return result
+        if retry and time.monotonic() > next_retry:
+            retry()
+            next_retry = time.monotonic() + 2
+        if alive and not alive():
+            raise Failure(f"the program ended while waiting for {what}")
         if time.monotonic() > deadline:
             raise Failure(f"timed out waiting for {what}")
         time.sleep(0.05)
@@ -120,12 +132,10 @@ def read_line_from(fd, what):
     return data.split(b"\n")[0].decode().strip()
 
 
-def start_buses(processes, env, work):
-    """A virtual X display and a session bus, in `env`. The session bus starts the accessibility bus
-    when it is first asked for it, as on a desktop: one launcher only, for a second one could race
-    it and leave a dead bus's address on the display."""
+def start_display(processes, env, work):
+    """A virtual X display, in `env`."""
     # Without -noreset the server resets whenever its last client leaves, and refuses connections
-    # while it does: the bus launcher's short visit could then shut the program out.
+    # while it does: a short visit (the bus launcher's, the window manager's) could then shut the program out.
     read_end, write_end = os.pipe()
     processes.start(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
@@ -135,6 +145,13 @@ def start_buses(processes, env, work):
     )
     os.close(write_end)
     env["DISPLAY"] = ":" + read_line_from(read_end, "the X display")
+
+
+def start_buses(processes, env, work):
+    """A virtual X display and a session bus, in `env`. The session bus starts the accessibility bus
+    when it is first asked for it, as on a desktop: one launcher only, for a second one could race
+    it and leave a dead bus's address on the display."""
+    start_display(processes, env, work)
 
     read_end, write_end = os.pipe()
     processes.start(
@@ -148,20 +165,35 @@ def start_buses(processes, env, work):
     env["DBUS_SESSION_BUS_ADDRESS"] = read_line_from(read_end, "the session bus")
 
 
-def prepare_program(program, sample, work):
-    """A copy of the program, its working folder with the sample tables, and the settings file
-    that names the sample game folder, in the user's configuration folder and beside the copy."""
+def prepare_program(program, sample, work, game=None):
+    """A copy of the program, its working folder with the sample tables, and the settings file that
+    names the game folder (the sample game unless told), in the user's configuration folder and
+    beside the copy."""
     tables = work / "tables"
     shutil.copytree(sample / "tables", tables)
-    settings = f"[app]\r\nfs2path={(sample / 'game').resolve()}\r\n"
+    game = (sample / "game").resolve() if game is None else game
+    settings = b"[app]\r\nfs2path=" + os.fsencode(game) + b"\r\n"
     config = work / "config"
     (config / "brenk-rudida").mkdir(parents=True)
-    (config / "brenk-rudida" / "fsinfo.ini").write_text(settings)
+    (config / "brenk-rudida" / "fsinfo.ini").write_bytes(settings)
     bin_dir = work / "bin"
     bin_dir.mkdir()
     shutil.copy2(program, bin_dir / program.name)
-    (bin_dir / "fsinfo.ini").write_text(settings)
+    (bin_dir / "fsinfo.ini").write_bytes(settings)
     return bin_dir / program.name, tables, config
+
+
+class LureTable:
+    """The cells of lures.st3: the record count, then every column of every record."""
+
+    def __init__(self, path):
+        lines = path.read_bytes().decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
+        self.count = int(lines[0])
+        self.cells = lines[1:]
+
+    def cell(self, column, row):
+        index = column * self.count + row
+        return self.cells[index] if index < len(self.cells) else ""
 
 
 def print_logs(work, names):

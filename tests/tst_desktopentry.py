@@ -24,28 +24,12 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
-APP_ID = "org.brenkrudida.BrenkRudida"
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from desktop_session import APP_ID, TIMEOUT, Failure, wait_for  # noqa: E402
+
 MIME_TYPE = "application/x-fs2-tackle-table"
-TIMEOUT = 60.0
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, condition, timeout=TIMEOUT):
-    """Polls `condition` until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 def launch(args, env):

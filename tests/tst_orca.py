@@ -27,6 +27,7 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 from desktop_session import (  # noqa: E402
     TIMEOUT,
     Failure,
+    LureTable,
     Processes,
     prepare_program,
     print_logs,
@@ -38,19 +39,6 @@ WINDOW_CAPTION = "Brenk Rudida 3.0 (en)"
 # Orca reads a page tab as its name, its role and its place among the tabs.
 PAGE_TABS = ["Lures", "Flies", "Hooks", "Lines", "Floats", "Reels", "Feeders", "Rods", "Brenk Rudida", "Baits",
              "Groundbaits"]
-
-
-class LureTable:
-    """The cells of lures.st3: the record count, then every column of every record."""
-
-    def __init__(self, path):
-        lines = path.read_bytes().decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
-        self.count = int(lines[0])
-        self.cells = lines[1:]
-
-    def cell(self, column, row):
-        index = column * self.count + row
-        return self.cells[index] if index < len(self.cells) else ""
 
 
 def start_speech_server(processes, env, work):

@@ -17,24 +17,11 @@ import warnings
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
-from desktop_session import Failure, Processes, prepare_program, print_logs, start_buses, wait_for
+from desktop_session import Failure, LureTable, Processes, prepare_program, print_logs, start_buses, wait_for
 
 WINDOW_CAPTION = "Brenk Rudida 3.0 (en)"
 LURE_TYPES = {"1": "Spinner", "2": "Plug", "3": "Jerkbait"}
 TYPE_PLACEHOLDER = "Jerkbait"
-
-
-class LureTable:
-    """The cells of lures.st3: the record count, then every column of every record."""
-
-    def __init__(self, path):
-        lines = path.read_bytes().decode("utf-8", "replace").replace("\r\n", "\n").split("\n")
-        self.count = int(lines[0])
-        self.cells = lines[1:]
-
-    def cell(self, column, row):
-        index = column * self.count + row
-        return self.cells[index] if index < len(self.cells) else ""
 
 
 def as_drawn(text):

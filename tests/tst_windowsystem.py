@@ -12,30 +12,25 @@ keeps a picture of each stage (needs ImageMagick's `import`).
 
 import argparse
 import os
-import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
-import time
+from pathlib import Path
 
 from Xlib import X, XK, display, error
 from Xlib.ext import xtest
 from Xlib.protocol import event as xevent
 
-APP_ID = "org.brenkrudida.BrenkRudida"
-WAIT_SECONDS = 90  # generous: the sanitizer build starts slowly on a busy two-core machine
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from desktop_session import APP_ID, Failure, Processes, prepare_program, start_display, wait_for  # noqa: E402
 
 # _MOTIF_WM_HINTS: flags, then the functions and decorations that the flags say are given.
 MWM_FUNCTIONS_GIVEN, MWM_DECORATIONS_GIVEN = 1 << 0, 1 << 1
 MWM_FUNC = {"all": 1 << 0, "resize": 1 << 1, "move": 1 << 2, "minimize": 1 << 3, "maximize": 1 << 4, "close": 1 << 5}
 MWM_DECOR = {"all": 1 << 0, "border": 1 << 1, "resizeh": 1 << 2, "title": 1 << 3, "menu": 1 << 4,
              "minimize": 1 << 5, "maximize": 1 << 6}
-
-
-class TestFailure(Exception):
-    pass
 
 
 class Checks:
@@ -56,32 +51,11 @@ class Checks:
             self.failures.append(f"{what}{': ' + detail if detail else ''}")
 
 
-def wait_for(what, probe, alive=lambda: True, timeout=WAIT_SECONDS, retry=None):
-    """Polls probe() until it gives a true value; fails after the timeout or when alive() turns false.
-    retry(), when given, is done again every two seconds while waiting: a request that the program
-    could not take at that moment (a close while a modal window was still going away) is asked again,
-    as a user would click again."""
-    deadline = time.monotonic() + timeout
-    next_retry = time.monotonic() + 2
-    while True:
-        value = probe()
-        if value:
-            return value
-        if retry and time.monotonic() > next_retry:
-            retry()
-            next_retry = time.monotonic() + 2
-        if not alive():
-            raise TestFailure(f"the program ended while waiting for {what}")
-        if time.monotonic() > deadline:
-            raise TestFailure(f"no {what} within {timeout} s")
-        time.sleep(0.05)
-
-
 class XSession:
     """An Xvfb server with openbox, and what the test reads from it."""
 
     def __init__(self, folder):
-        self.processes = []
+        self.processes = Processes()
         try:
             self.start_server(folder)
         except BaseException:
@@ -89,43 +63,21 @@ class XSession:
             raise
 
     def start_server(self, folder):
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                    "-noreset"], pass_fds=(write_end,))
-        os.close(write_end)
-        # Xvfb writes its display number and a line end once it takes connections; closing the pipe
-        # before the line end would kill it.
-        answer = b""
-        while not answer.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], WAIT_SECONDS)
-            chunk = os.read(read_end, 32) if ready else b""
-            if not chunk:
-                raise TestFailure("Xvfb did not start")
-            answer += chunk
-        os.close(read_end)
-        self.name = f":{answer.decode().strip()}"
+        env = dict(os.environ, HOME=folder, XDG_CONFIG_HOME=os.path.join(folder, "config"),
+                   XDG_CACHE_HOME=os.path.join(folder, "cache"))
+        start_display(self.processes, env, Path(folder))
+        self.name = env["DISPLAY"]
         self.d = display.Display(self.name)
         self.root = self.d.screen().root
-        env = dict(os.environ, DISPLAY=self.name, HOME=folder, XDG_CONFIG_HOME=os.path.join(folder, "config"),
-                   XDG_CACHE_HOME=os.path.join(folder, "cache"))
-        self.start(["openbox", "--sm-disable"], env=env)
+        self.window_manager = self.start(["openbox", "--sm-disable"], env=env)
         wait_for("window manager", lambda: self.window_property(self.root, "_NET_SUPPORTING_WM_CHECK"))
 
     def start(self, command, **options):
         quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
-        process = subprocess.Popen(command, **{**quiet, **options})
-        self.processes.append(process)
-        return process
+        return self.processes.start(command, **{**quiet, **options})
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        self.processes.end_all()
 
     def atom(self, name):
         return self.d.intern_atom(name)
@@ -168,7 +120,7 @@ class XSession:
 
     def describe(self):
         """What the window manager manages, for the report of a failure."""
-        lines = [f"window manager running: {self.processes[1].poll() is None if len(self.processes) > 1 else False}"]
+        lines = [f"window manager running: {self.window_manager.poll() is None}"]
         for wid in self.property(self.root, "_NET_CLIENT_LIST_STACKING") or []:
             window = self.d.create_resource_object("window", wid)
             try:
@@ -230,26 +182,13 @@ class XSession:
                            check=False)
 
 
-def write_settings(path, game_folder):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as settings:
-        settings.write(b"[app]\r\nfs2path=" + os.fsencode(game_folder) + b"\r\n")
-
-
-def prepare_program(folder, program, sample):
+def prepare_program_without_game(folder, program, sample):
     """A copy of the program whose settings name a game folder that does not hold the game, wherever the
-    program looks for them (beside itself or in the user's configuration folder), and a working folder
-    with the sample tables."""
-    program_copy = os.path.join(folder, "bin", "brenk-rudida")
-    os.makedirs(os.path.dirname(program_copy))
-    shutil.copy2(program, program_copy)
+    program looks for them (beside itself or in the user's configuration folder), a working folder with the
+    sample tables, and an xdg-open that records what it is asked to open."""
     no_game = os.path.join(folder, "no-game")
     os.makedirs(no_game)
-    write_settings(os.path.join(folder, "bin", "fsinfo.ini"), no_game)
-    write_settings(os.path.join(folder, "config", "brenk-rudida", "fsinfo.ini"), no_game)
-
-    tables = os.path.join(folder, "tables")
-    shutil.copytree(os.path.join(sample, "tables"), tables)
+    program_copy, tables, _ = prepare_program(Path(program), Path(sample), Path(folder), game=no_game)
 
     # Should a key press reach the website button instead, no browser starts.
     fake_bin = os.path.join(folder, "fake-bin")
@@ -258,7 +197,7 @@ def prepare_program(folder, program, sample):
     with open(opener, "w") as script:
         script.write("#!/bin/sh\necho \"$@\" >>\"$(dirname \"$0\")/opened\"\n")
     os.chmod(opener, 0o755)
-    return program_copy, tables, fake_bin
+    return str(program_copy), str(tables), fake_bin
 
 
 def check_splash(x, splash, checks):
@@ -324,14 +263,14 @@ def start_program(x, folder, program, tables, fake_bin):
 
 def run(args, folder):
     checks = Checks()
-    program, tables, fake_bin = prepare_program(folder, args.program, args.sample)
+    program, tables, fake_bin = prepare_program_without_game(folder, args.program, args.sample)
     x = XSession(folder)
     try:
         app = start_program(x, folder, program, tables, fake_bin)
         try:
             run_program(x, app, args, tables, checks)
-        except TestFailure as failure:
-            raise TestFailure(f"{failure}\nprogram running: {app.poll() is None}\n{x.describe()}") from None
+        except Failure as failure:
+            raise Failure(f"{failure}\nprogram running: {app.poll() is None}\n{x.describe()}") from None
         checks.equal("exit code after the main window is closed", app.returncode, 0)
         checks.true("no web address was opened", not os.path.exists(os.path.join(fake_bin, "opened")))
     finally:
@@ -347,41 +286,41 @@ def run_program(x, app, args, tables, checks):
         # Windows that openbox has framed (_NET_FRAME_EXTENTS) are fully managed.
         return [w for w in x.windows_of(app.pid) if x.property(w, "_NET_FRAME_EXTENTS")]
 
-    splash = wait_for("splash window", lambda: (framed_windows() or [None])[0], alive)
-    chooser = wait_for("folder chooser", lambda: [w for w in framed_windows() if w.id != splash.id], alive)[0]
+    splash = wait_for("splash window", lambda: (framed_windows() or [None])[0], alive=alive)
+    chooser = wait_for("folder chooser", lambda: [w for w in framed_windows() if w.id != splash.id], alive=alive)[0]
     check_chooser(x, chooser, checks)
     checks.equal("folder chooser WM_CLASS", x.property(chooser, "WM_CLASS"), window_class)
     # The chooser opens over the splash: moved aside, it lets the splash be seen, repainted while it waits.
     x.move_window(chooser, 600, 500)
     try:
-        wait_for("splash repainted beside the chooser", lambda: x.navy_pixels(splash) > 200, alive, timeout=20)
-    except TestFailure:
+        wait_for("splash repainted beside the chooser", lambda: x.navy_pixels(splash) > 200, alive=alive, timeout=20)
+    except Failure:
         pass  # check_splash reports it
     x.screenshot(args.screenshots, "splash.png")
     check_splash(x, splash, checks)
     checks.equal("splash WM_CLASS", x.property(splash, "WM_CLASS"), window_class)
     x.close_window(chooser)
-    wait_for("folder chooser to close", lambda: chooser.id not in [w.id for w in x.windows_of(app.pid)], alive,
+    wait_for("folder chooser to close", lambda: chooser.id not in [w.id for w in x.windows_of(app.pid)], alive=alive,
              retry=lambda: x.close_window(chooser))
 
-    main = wait_for("main window", lambda: [w for w in framed_windows() if w.id != splash.id], alive)[0]
+    main = wait_for("main window", lambda: [w for w in framed_windows() if w.id != splash.id], alive=alive)[0]
     check_main(x, main, f"Brenk Rudida {args.version} (en)", checks)
     checks.equal("main window WM_CLASS", x.property(main, "WM_CLASS"), window_class)
     checks.true("splash is gone", splash.id not in [w.id for w in x.windows_of(app.pid)])
 
     # The window manager gives the new main window the focus; the program page's focus order is
     # website, Exit, About.
-    wait_for("focus on the main window", lambda: x.window_property(x.root, "_NET_ACTIVE_WINDOW") == main.id, alive,
+    wait_for("focus on the main window", lambda: x.window_property(x.root, "_NET_ACTIVE_WINDOW") == main.id, alive=alive,
              retry=lambda: x.activate(main))
     x.screenshot(args.screenshots, "main.png")
     x.press("Tab", "Tab", "space")
-    about = wait_for("About window", lambda: [w for w in framed_windows() if w.id != main.id], alive)[0]
+    about = wait_for("About window", lambda: [w for w in framed_windows() if w.id != main.id], alive=alive)[0]
     x.screenshot(args.screenshots, "about.png")
     check_about(x, about, main, checks)
     checks.equal("About window WM_CLASS", x.property(about, "WM_CLASS"), window_class)
 
     x.close_window(about)
-    wait_for("About window to close", lambda: about.id not in [w.id for w in x.windows_of(app.pid)], alive,
+    wait_for("About window to close", lambda: about.id not in [w.id for w in x.windows_of(app.pid)], alive=alive,
              retry=lambda: x.close_window(about))
     x.close_window(main)
     wait_for("program to end", lambda: not alive(), retry=lambda: x.close_window(main))
@@ -407,7 +346,7 @@ def main():
             print(f"FAIL: {failure}")
         print(f"windows: {checks.passed} passed, {len(checks.failures)} failed")
         passed = not checks.failures
-    except TestFailure as failure:
+    except Failure as failure:
         print(f"FAIL: {failure}")
         passed = False
     finally:
