@@ -160,6 +160,13 @@ Measured median(std::vector<Measured> runs) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--make") == 0) {
+        // The tables alone, for a profiler: bench_tableloader --make FOLDER [MB], then --load FOLDER.
+        QDir().mkpath(QString::fromLocal8Bit(argv[2]));
+        writeLureTable(std::string(argv[2]) + "/lures.st3", std::size_t(argc > 3 ? std::atol(argv[3]) : 200) << 20);
+        writeOtherTables(argv[2]);
+        return 0;
+    }
     if (argc > 2 && argv[1][0] == '-' && argv[1][1] == '-') {
         return measure(argv[1], argv[2]);
     }
