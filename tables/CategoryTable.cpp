@@ -8,7 +8,7 @@ void CategoryTable::setRowCount(std::int64_t rows) {
     m_rowCount = rows < 1 ? 1 : int(std::min<std::int64_t>(rows, std::numeric_limits<int>::max()));
 }
 
-void CategoryTable::adoptBuffer(std::string buffer, std::vector<std::uint32_t> checkpoints, std::size_t lineCount,
+void CategoryTable::adoptBuffer(FileBytes buffer, std::vector<std::uint32_t> checkpoints, std::size_t lineCount,
                                 std::size_t linesEnd, int columnCount) {
     m_buffer = std::move(buffer);
     m_checkpoints = std::move(checkpoints);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/FileBytes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,7 +39,7 @@ public:
     // Takes over a whole table file. `checkpoints` holds the offset of every
     // eighth cell line (lines 0, 8, 16, ...); the cell lines end at `linesEnd`.
     // Cell line i is cell (i / rowCount, i % rowCount), for columns below `columnCount`.
-    void adoptBuffer(std::string buffer, std::vector<std::uint32_t> checkpoints, std::size_t lineCount,
+    void adoptBuffer(FileBytes buffer, std::vector<std::uint32_t> checkpoints, std::size_t lineCount,
                      std::size_t linesEnd, int columnCount);
 
     // The text of cell line `index`, without its line end.
@@ -63,7 +65,7 @@ public:
 
     // The whole file as it was read, and where its cell lines begin: for tools that look at the
     // file itself, its count line and the lines after the cells.
-    std::string_view fileBytes() const { return m_buffer; }
+    std::string_view fileBytes() const { return m_buffer.view(); }
     std::size_t cellsStart() const;
 
     // Memory held by the table, for the benchmark.
@@ -75,7 +77,7 @@ private:
     }
     int m_rowCount = 1;
     int m_columnCount = 0;
-    std::string m_buffer;
+    FileBytes m_buffer;
     std::vector<std::uint32_t> m_checkpoints;
     std::size_t m_lineCount = 0;
     std::size_t m_linesEnd = 0;

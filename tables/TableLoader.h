@@ -35,7 +35,7 @@ std::optional<std::int32_t> parseCountToken(std::string_view token);
 
 // Parses a whole table file held in memory into `table` and returns the declared count.
 // Throws AppError("Invalid numeric input") for a bad count token, leaving `table` as it was.
-std::int32_t parseTable(std::string bytes, int columnCount, CategoryTable& table);
+std::int32_t parseTable(std::string_view bytes, int columnCount, CategoryTable& table);
 
 // Loads `fileName` (looked up in the working folder) into `table` and stores
 // the declared count in `count`. On an error neither is changed. A file larger than 4 GiB is

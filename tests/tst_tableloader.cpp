@@ -1,6 +1,7 @@
 #include "HostileFiles.h"
 #include "app/core/AppError.h"
 #include "tables/TableLoader.h"
+#include "tables/TableParser.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,46 @@ private slots:
         QCOMPARE(parseTable(file.toStdString(), columns, table), count);
         QCOMPARE(table.rowCount(), rows);
         QCOMPARE(cell(table, column, row), expected);
+    }
+
+    // A file read a piece at a time, each piece parsed as it comes, gives the table that the whole
+    // file gives, wherever the pieces end: inside the count line, between a CR and its LF, inside
+    // the sixteen bytes compared at once.
+    void piecesReadLikeTheWhole_data() {
+        fileShapes_data();
+        std::string mixed = "40\r\n";
+        for (int line = 0; line < 120; ++line) {
+            mixed += std::to_string(line);
+            mixed += line % 7 == 3 ? "\r" : (line % 11 == 5 ? "\x1A" : "");
+            mixed += line % 5 == 0 ? "\n" : "\r\n";
+        }
+        QTest::newRow("oddBytesEverywhere") << QByteArray::fromStdString(mixed) << 3 << 40 << 40 << 0 << 0 << "0";
+        QTest::newRow("blankCountLine") << QByteArray::fromStdString(std::string(70, ' ') + "\n\n  2  \r\nx\ry\r\nz\r")
+                                        << 1 << 2 << 2 << 1 << 0 << "";
+    }
+    void piecesReadLikeTheWhole() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, columns);
+        CategoryTable whole;
+        const std::int32_t count = parseTable(file.toStdString(), columns, whole);
+        for (const std::size_t piece : {1, 2, 3, 16, 17, 33}) {
+            TableParser parser(columns);
+            FileBytes bytes{std::string_view(file.constData(), std::size_t(file.size()))};
+            for (std::size_t available = std::min(piece, bytes.size()); available < bytes.size(); available += piece) {
+                parser.feed(bytes.data(), available);
+            }
+            parser.feed(bytes.data(), bytes.size());
+            CategoryTable pieces;
+            QCOMPARE(parser.finish(std::move(bytes), pieces), count);
+            QCOMPARE(pieces.lineCount(), whole.lineCount());
+            QCOMPARE(pieces.cellsStart(), whole.cellsStart());
+            for (int column = 0; column <= columns; ++column) {
+                for (int row = 0; row <= std::min(whole.rowCount(), 50); ++row) {
+                    QVERIFY2(pieces.cell(column, row) == whole.cell(column, row),
+                             qPrintable(QStringLiteral("piece %1, cell %2,%3").arg(piece).arg(column).arg(row)));
+                }
+            }
+        }
     }
 
     void longCellIsStoredWhole() {
