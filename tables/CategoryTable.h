@@ -11,8 +11,8 @@
 // The text cells of one tackle category, addressed by (column, row) from 0.
 //
 // The table file is kept whole in one buffer; a cell is a line of that buffer.
-// The start of every eighth line is kept, so a cell is found by stepping over
-// at most seven line ends, and the index costs half a byte a line. Rows that
+// The start of every sixteenth line is kept, so a cell is found by stepping over
+// at most fifteen line ends, and the index costs a quarter byte a line. Rows that
 // the file declares but does not hold cost nothing: every cell past the file's
 // last line reads as empty text.
 class CategoryTable {
@@ -34,10 +34,10 @@ public:
     // file's lines end, however many records the file declares.
     int rowsWithText(int column) const;
 
-    static constexpr std::size_t LinesPerCheckpoint = 8;
+    static constexpr std::size_t LinesPerCheckpoint = 16;
 
     // Takes over a whole table file. `checkpoints` holds the offset of every
-    // eighth cell line (lines 0, 8, 16, ...); the cell lines end at `linesEnd`.
+    // sixteenth cell line (lines 0, 16, 32, ...); the cell lines end at `linesEnd`.
     // Cell line i is cell (i / rowCount, i % rowCount), for columns below `columnCount`.
     void adoptBuffer(FileBytes buffer, std::vector<std::uint32_t> checkpoints, std::size_t lineCount,
                      std::size_t linesEnd, int columnCount);

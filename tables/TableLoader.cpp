@@ -50,7 +50,7 @@ std::int32_t readTable(const std::string& fileName, int columnCount, CategoryTab
     }
     constexpr std::size_t pieceSize = 256 * 1024;
     FileBytes bytes{std::size_t(info.st_size)};
-    TableParser parser(columnCount);
+    TableParser parser(columnCount, bytes.capacity());
     std::size_t filled = 0;
     char probe[4096];
     for (;;) {
@@ -118,7 +118,7 @@ std::optional<std::int32_t> parseCountToken(std::string_view token) {
 
 std::int32_t parseTable(std::string_view bytes, int columnCount, CategoryTable& table) {
     FileBytes file(bytes);
-    TableParser parser(columnCount);
+    TableParser parser(columnCount, file.size());
     parser.feed(file.data(), file.size());
     return parser.finish(std::move(file), table);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -20,15 +20,102 @@ bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= 0x20 && c != ctrlZ;
 }
 
-// The number of bits set in a 16-bit mask. Without a processor instruction for it, which not every
-// x86-64 has, a count through the compiler is a call into the runtime library per block of sixteen
-// bytes; these few steps add the bits up in place.
-inline unsigned bitsSetIn16(unsigned mask) {
-    mask = mask - ((mask >> 1) & 0x5555u);
-    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
-    mask = (mask + (mask >> 4)) & 0x0F0Fu;
-    return (mask + (mask >> 8)) & 0x1Fu;
+#if defined(__SSE2__)
+// The number of bits set in a 32-bit mask, for a processor without an instruction for it; a count
+// through the compiler would there be a call into the runtime library.
+inline unsigned bitsSetPortably(unsigned mask) {
+    mask = mask - ((mask >> 1) & 0x55555555u);
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
+    return (mask * 0x01010101u) >> 24;
 }
+
+// The line ends among the 32 bytes at `at`, and their odd bytes (a CR that no LF follows, a Ctrl-Z),
+// as bit masks. Reads one byte past them: whether a CR is stray depends on it.
+inline void marksOf32Bytes(const char* at, unsigned& ends, unsigned& odd) {
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i eof = _mm_set1_epi8(ctrlZ);
+    ends = 0;
+    odd = 0;
+    for (int half = 0; half < 2; ++half) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * half));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * half + 1));
+        ends |= unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf))) << (16 * half);
+        odd |= unsigned(_mm_movemask_epi8(_mm_or_si128(
+                   _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(block, cr)), _mm_cmpeq_epi8(block, eof))))
+               << (16 * half);
+    }
+}
+
+// The same marks with one compare of 32 bytes, where the processor has AVX2.
+[[gnu::target("avx2"), gnu::always_inline]] inline void marksOf32BytesAvx2(const char* at, unsigned& ends,
+                                                                           unsigned& odd) {
+    const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
+    const __m256i lfs = _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n'));
+    ends = unsigned(_mm256_movemask_epi8(lfs));
+    odd = unsigned(
+        _mm256_movemask_epi8(_mm256_or_si256(_mm256_andnot_si256(_mm256_cmpeq_epi8(next, _mm256_set1_epi8('\n')),
+                                                                 _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\r'))),
+                                             _mm256_cmpeq_epi8(block, _mm256_set1_epi8(ctrlZ)))));
+}
+
+// Where a scan of quiet blocks stopped.
+struct QuietScan {
+    std::size_t pos;
+    std::uint64_t lines;
+};
+
+// Counts the line ends of blocks of 32 bytes that hold no odd byte and do not reach the last cell
+// line, keeping the start of every sixteenth line; stops at a block that is not so, or where fewer
+// than 33 bytes are here.
+template <typename Marks, typename CountBits>
+[[gnu::always_inline]] inline QuietScan scanQuietBlocks(const char* data, QuietScan scan, std::size_t available,
+                                                        std::uint64_t maxLines, std::vector<std::uint32_t>& checkpoints,
+                                                        Marks marksOf, CountBits countBits) {
+    constexpr unsigned perCheckpoint = CategoryTable::LinesPerCheckpoint;
+    while (scan.pos + 33 <= available) {
+        unsigned ends = 0;
+        unsigned odd = 0;
+        marksOf(data + scan.pos, ends, odd);
+        const unsigned found = countBits(ends);
+        if (odd != 0 || scan.lines + found >= maxLines) {
+            break;
+        }
+        unsigned rest = ends;
+        unsigned passed = 0;
+        for (unsigned need = perCheckpoint - unsigned(scan.lines % perCheckpoint); need <= found;
+             need += perCheckpoint) {
+            for (; passed + 1 < need; ++passed) {
+                rest &= rest - 1;
+            }
+            checkpoints.push_back(std::uint32_t(scan.pos + unsigned(__builtin_ctz(rest)) + 1));
+            rest &= rest - 1;
+            ++passed;
+        }
+        scan.lines += found;
+        scan.pos += 32;
+    }
+    return scan;
+}
+
+[[gnu::target("avx2,popcnt")]] QuietScan scanQuietBlocksAvx2(const char* data, QuietScan scan, std::size_t available,
+                                                             std::uint64_t maxLines,
+                                                             std::vector<std::uint32_t>& checkpoints) {
+    return scanQuietBlocks(data, scan, available, maxLines, checkpoints, marksOf32BytesAvx2,
+                           [](unsigned mask) { return unsigned(__builtin_popcount(mask)); });
+}
+
+QuietScan scanQuietBlocksPortably(const char* data, QuietScan scan, std::size_t available, std::uint64_t maxLines,
+                                  std::vector<std::uint32_t>& checkpoints) {
+    return scanQuietBlocks(data, scan, available, maxLines, checkpoints, marksOf32Bytes, bitsSetPortably);
+}
+
+// Every x86-64 has SSE2; most made since 2013 also AVX2 and an instruction that counts bits.
+const auto scanQuiet =
+    __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? scanQuietBlocksAvx2 : scanQuietBlocksPortably;
+#endif
 
 // Removes stray CRs (not followed by LF) from a cell and cuts it at a Ctrl-Z.
 std::string cleanCell(std::string_view text) {
@@ -45,8 +132,9 @@ std::string cleanCell(std::string_view text) {
 
 } // namespace
 
-TableParser::TableParser(int columnCount)
-    : m_columnCount(std::max(columnCount, 0)) {}
+TableParser::TableParser(int columnCount, std::size_t expectedSize)
+    : m_columnCount(std::max(columnCount, 0))
+    , m_expectedSize(expectedSize) {}
 
 void TableParser::feed(const char* data, std::size_t available) {
     if (m_stage != Stage::Cells) {
@@ -131,33 +219,29 @@ void TableParser::oddByte() {
 }
 
 void TableParser::scanCells(const char* data, std::size_t available, bool atEnd) {
+    constexpr unsigned perCheckpoint = CategoryTable::LinesPerCheckpoint;
     if (m_lines >= m_maxLines) {
         return;
     }
     if (m_checkpoints.empty() && m_pos < available) {
+        // Room for a checkpoint every sixteenth line of four bytes or more, as table lines mostly are.
+        const std::size_t expectedLines = m_expectedSize > m_cellsStart ? (m_expectedSize - m_cellsStart) / 4 + 1 : 1;
+        m_checkpoints.reserve(std::size_t(std::min<std::uint64_t>(m_maxLines, expectedLines) / perCheckpoint) + 1);
         m_checkpoints.push_back(std::uint32_t(m_cellsStart));
     }
     std::size_t pos = m_pos;
 #if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i eof = _mm_set1_epi8(ctrlZ);
-    // Sixteen bytes at a time, while the byte after them is here too: whether a CR is stray
-    // depends on it.
-    while (pos + 17 <= available && m_lines < m_maxLines) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 1));
-        unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
-        unsigned odd = unsigned(_mm_movemask_epi8(_mm_or_si128(
-            _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(block, cr)), _mm_cmpeq_epi8(block, eof))));
-        const unsigned found = bitsSetIn16(ends);
-        // Most blocks hold no odd byte, need no checkpoint and do not reach the last line.
-        if (odd == 0 && m_lines % CategoryTable::LinesPerCheckpoint + found < CategoryTable::LinesPerCheckpoint &&
-            m_lines + found < m_maxLines) {
-            m_lines += found;
-            pos += 16;
-            continue;
+    while (m_lines < m_maxLines) {
+        const QuietScan quiet = scanQuiet(data, {pos, m_lines}, available, m_maxLines, m_checkpoints);
+        pos = quiet.pos;
+        m_lines = quiet.lines;
+        if (pos + 33 > available) {
+            break;
         }
+        // A block with an odd byte or the last cell line: each mark in turn.
+        unsigned ends = 0;
+        unsigned odd = 0;
+        marksOf32Bytes(data + pos, ends, odd);
         for (unsigned marks = ends | odd; marks != 0 && m_lines < m_maxLines; marks &= marks - 1) {
             const unsigned bit = unsigned(__builtin_ctz(marks));
             if (odd & (1u << bit)) {
@@ -167,7 +251,7 @@ void TableParser::scanCells(const char* data, std::size_t available, bool atEnd)
                 lineEnd(pos + bit);
             }
         }
-        pos += 16;
+        pos += 32;
     }
 #endif
     // Byte by byte: the rest, once the file has ended, or everything where no vector compare is at hand.

@@ -9,11 +9,12 @@
 
 // Reads a table file as it arrives: the count on its first line that is not blank, then the cell
 // lines, one pass over the bytes while they are still in the processor's cache. The pass finds
-// the line ends (keeping the start of every eighth cell line) and the rare lines that hold a
+// the line ends (keeping the start of every sixteenth cell line) and the rare lines that hold a
 // stray CR or a Ctrl-Z, which the table then keeps cleaned.
 class TableParser {
 public:
-    explicit TableParser(int columnCount);
+    // `expectedSize`: the file's size as the system gives it before the read, for room taken at once.
+    explicit TableParser(int columnCount, std::size_t expectedSize = 0);
 
     // The file's bytes so far: those from the last call on are new; earlier ones are unchanged
     // (they may have moved with their buffer).
@@ -33,6 +34,7 @@ private:
     void oddByte();
 
     int m_columnCount;
+    std::size_t m_expectedSize;
     Stage m_stage = Stage::BlankBeforeCount;
     std::size_t m_pos = 0;
     std::size_t m_tokenStart = 0;
