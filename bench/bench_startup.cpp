@@ -1,7 +1,8 @@
-// Prints, each beside its floor: the program's start-up to its first paint against a bare Qt
-// window's, both as whole processes; the start-up with a 200 MB Lures table against reading that
-// file; the program's peak memory against the bare window's; and, for every page, a fill with
-// its paint against a frame.
+// Prints, each beside its floor: the program's start-up to its first paint against a window's that
+// draws a line of text in the same font, both as whole processes; the start-up with a 200 MB Lures
+// table against reading that file into untouched memory; the program's peak memory against the
+// text window's; and, for every page, a fill with its paint against a frame.
+//   bench_startup [pairs]    the start-up pairs to time (31 unless given)
 #include "LureTable.h"
 #include "app/core/GameFolder.h"
 #include "app/startup/Startup.h"
@@ -14,7 +15,9 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -107,15 +110,24 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double lowest(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+
+double highest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+// The floor of reading a table: the file read whole into memory that nothing touched before.
 double readWholeMilliseconds(const std::string& path) {
     QElapsedTimer clock;
     clock.start();
     const int fd = ::open(path.c_str(), O_RDONLY);
-    std::string buffer(std::size_t(::lseek(fd, 0, SEEK_END)), '\0');
+    const auto size = std::size_t(::lseek(fd, 0, SEEK_END));
     ::lseek(fd, 0, SEEK_SET);
+    const std::unique_ptr<char[]> buffer(new char[size]); // not value-initialised: no page touched
     std::size_t filled = 0;
-    for (ssize_t got;
-         filled < buffer.size() && (got = ::read(fd, buffer.data() + filled, buffer.size() - filled)) > 0;) {
+    for (ssize_t got; filled < size && (got = ::read(fd, buffer.get() + filled, size - filled)) > 0;) {
         filled += std::size_t(got);
     }
     ::close(fd);
@@ -152,36 +164,61 @@ int fillForProfiler(int argc, char** argv, const QString& tabCaption) {
     return 0;
 }
 
+// Fills each page in rounds, the pages taking turns round by round, so that a slower moment of the
+// machine falls on a round and not on a page. A first round shows every page and is not counted.
 void printPageFills(const QString& tables) {
     QDir::setCurrent(tables);
     SilentServices services;
     TForm1 window({&services, &services, &services}, currentProgramDir());
     window.show();
     QCoreApplication::processEvents();
-    constexpr int fills = 200;
-    std::printf("page fill with its paint (mean of %d fills; a frame is 16.7 ms; goal <= 1.5 ms):\n", fills);
-    for (Category category : pageOrder()) {
-        window.PageControl1->setCurrentWidget(window.page(category));
-        QCoreApplication::processEvents();
-        TStringGrid* list = window.list(category);
-        const int rows = std::max(1, std::min(list->rowCount(), 20));
-        qint64 fillNanoseconds = 0;
-        qint64 paintNanoseconds = 0;
-        QElapsedTimer clock;
-        for (int fill = 0; fill < fills; ++fill) {
-            clock.start();
-            list->selectFromUser(fill % rows);
-            fillNanoseconds += clock.nsecsElapsed();
-            clock.start();
+    constexpr int rounds = 7;
+    constexpr int fills = 50;
+    struct PageRounds {
+        std::vector<double> total, fill, paint; // microseconds per fill, one mean per round
+    };
+    std::vector<PageRounds> pages(pageOrder().size());
+    for (int round = 0; round <= rounds; ++round) {
+        for (std::size_t index = 0; index < pageOrder().size(); ++index) {
+            const Category category = pageOrder()[index];
+            window.PageControl1->setCurrentWidget(window.page(category));
             QCoreApplication::processEvents();
-            paintNanoseconds += clock.nsecsElapsed();
+            TStringGrid* list = window.list(category);
+            const int rows = std::max(1, std::min(list->rowCount(), 20));
+            qint64 fillNanoseconds = 0;
+            qint64 paintNanoseconds = 0;
+            QElapsedTimer clock;
+            for (int fill = 0; fill < fills; ++fill) {
+                clock.start();
+                list->selectFromUser(fill % rows);
+                fillNanoseconds += clock.nsecsElapsed();
+                clock.start();
+                QCoreApplication::processEvents();
+                paintNanoseconds += clock.nsecsElapsed();
+            }
+            if (round > 0) {
+                const double fillMicroseconds = double(fillNanoseconds) / 1e3 / fills;
+                const double paintMicroseconds = double(paintNanoseconds) / 1e3 / fills;
+                pages[index].total.push_back(fillMicroseconds + paintMicroseconds);
+                pages[index].fill.push_back(fillMicroseconds);
+                pages[index].paint.push_back(paintMicroseconds);
+            }
         }
-        const double fillMicroseconds = double(fillNanoseconds) / 1e3 / fills;
-        const double paintMicroseconds = double(paintNanoseconds) / 1e3 / fills;
-        std::printf("  %-12s %8.1f us  (fill %.1f us, paint %.1f us)\n",
-                    qPrintable(qtText(describe(category).tabCaption)), fillMicroseconds + paintMicroseconds,
-                    fillMicroseconds, paintMicroseconds);
     }
+    std::printf("page fill with its paint (medians of %d rounds of %d fills, the pages in turn; a frame is 16.7 ms):\n",
+                rounds, fills);
+    std::size_t worst = 0;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        const PageRounds& page = pages[index];
+        std::printf("  %-12s %8.1f us  (rounds %.1f to %.1f us; fill %.1f us, paint %.1f us)\n",
+                    qPrintable(qtText(describe(pageOrder()[index]).tabCaption)), median(page.total), lowest(page.total),
+                    highest(page.total), median(page.fill), median(page.paint));
+        if (median(page.total) > median(pages[worst].total)) {
+            worst = index;
+        }
+    }
+    std::printf("worst page: %s, %.1f us (goal <= 1.5 ms)\n",
+                qPrintable(qtText(describe(pageOrder()[worst]).tabCaption)), median(pages[worst].total));
 }
 
 } // namespace
@@ -196,6 +233,7 @@ int main(int argc, char** argv) {
     if (argc > 2 && qstrcmp(argv[1], "--fills") == 0) {
         return fillForProfiler(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
+    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
     QApplication application(argc, argv);
     const QString sample = QStringLiteral(BRENK_SAMPLE_DIR);
     const QString tables = QDir(sample).filePath(QStringLiteral("tables"));
@@ -211,43 +249,44 @@ int main(int argc, char** argv) {
     // Interleaved, so that a slower moment of a shared machine falls on both, and the ratio taken
     // pair by pair: the machine's speed drifts more from minute to minute than within a pair. A
     // first pair fills the file system's cache and is not counted.
-    runProcess(BRENK_BARE_WINDOW, {}, tables.toStdString());
+    runProcess(BRENK_TEXT_WINDOW, {}, tables.toStdString());
     runProcess(self, {"--program"}, tables.toStdString());
-    constexpr int pairs = 31;
-    std::vector<double> bareTimes, programTimes, ratios, bareMemory, programMemory;
+    std::vector<double> floorTimes, programTimes, ratios, floorMemory, programMemory;
     for (int pair = 0; pair < pairs; ++pair) {
-        const ProcessRun bare = runProcess(BRENK_BARE_WINDOW, {}, tables.toStdString());
+        const ProcessRun floor = runProcess(BRENK_TEXT_WINDOW, {}, tables.toStdString());
         const ProcessRun program = runProcess(self, {"--program"}, tables.toStdString());
-        bareTimes.push_back(bare.milliseconds);
+        floorTimes.push_back(floor.milliseconds);
         programTimes.push_back(program.milliseconds);
-        ratios.push_back(program.milliseconds / bare.milliseconds);
-        bareMemory.push_back(bare.peakMegabytes);
+        ratios.push_back(program.milliseconds / floor.milliseconds);
+        floorMemory.push_back(floor.peakMegabytes);
         programMemory.push_back(program.peakMegabytes);
     }
     std::printf("start-up to first paint, whole process (medians of %d interleaved pairs, offscreen): program %.1f ms, "
-                "bare Qt window %.1f ms, ratio %.2f x (goal <= 1.8 x)\n",
-                pairs, median(programTimes), median(bareTimes), median(ratios));
-    std::printf("peak memory with the sample tables: program %.1f MiB, bare Qt window %.1f MiB, ratio %.2f x "
+                "window drawing a line of text in the program's font %.1f ms, ratio %.2f x (goal <= 1.3 x; "
+                "pairs %.2f to %.2f x)\n",
+                pairs, median(programTimes), median(floorTimes), median(ratios), lowest(ratios), highest(ratios));
+    std::printf("peak memory with the sample tables: program %.1f MiB, text window %.1f MiB, ratio %.2f x "
                 "(goal <= 1.4 x)\n",
-                median(programMemory), median(bareMemory), median(programMemory) / median(bareMemory));
+                median(programMemory), median(floorMemory), median(programMemory) / median(floorMemory));
 
-    // The same start-up with a 200 MB Lures table in place of the sample one.
+    // The same start-up with a 200 MB Lures table in place of the sample one: what the table adds
+    // against reading it, round by round.
     const QString bigTables = QDir::temp().filePath(QStringLiteral("brenk-bench-startup-%1").arg(::getpid()));
     copyTables(tables, bigTables);
     const std::string bigLures = QDir(bigTables).filePath(QStringLiteral("lures.st3")).toStdString();
     QFile::remove(QString::fromStdString(bigLures));
     writeLureTable(bigLures, std::size_t(200) << 20);
-    std::vector<double> big, small, floor;
+    std::vector<double> big, extra, floor, tableRatios;
     for (int run = 0; run < 5; ++run) {
         floor.push_back(readWholeMilliseconds(bigLures));
         big.push_back(runProcess(self, {"--program"}, bigTables.toStdString()).milliseconds);
-        small.push_back(runProcess(self, {"--program"}, tables.toStdString()).milliseconds);
+        extra.push_back(big.back() - runProcess(self, {"--program"}, tables.toStdString()).milliseconds);
+        tableRatios.push_back(extra.back() / floor.back());
     }
-    const double extra = median(big) - median(small);
     std::printf("start-up with a %.0f MB lures.st3: %.1f ms, %.1f ms more than with the sample; reading the file "
-                "whole: %.1f ms; ratio %.2f x (goal <= 2.5 x)\n",
-                double(QFileInfo(QString::fromStdString(bigLures)).size()) / 1e6, median(big), extra, median(floor),
-                extra / median(floor));
+                "whole into untouched memory: %.1f ms; ratio %.2f x (goal <= 1.5 x; rounds %.2f to %.2f x)\n",
+                double(QFileInfo(QString::fromStdString(bigLures)).size()) / 1e6, median(big), median(extra),
+                median(floor), median(tableRatios), lowest(tableRatios), highest(tableRatios));
     QDir(bigTables).removeRecursively();
 
     printPageFills(tables);

@@ -1,6 +1,7 @@
 #include "ui/Fonts.h"
 
-#include <QFontDatabase>
+#include "ui/FontFamilies.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
@@ -10,10 +11,8 @@ namespace Fonts {
 
 void registerSubstitutes() {
     static const bool done = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                                   QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Times")});
+        FontFamilies::insertSubstitutions(FontFamilies::msSansSerif());
+        FontFamilies::insertSubstitutions(FontFamilies::timesNewRoman());
         return true;
     }();
     (void)done;
@@ -21,21 +20,14 @@ void registerSubstitutes() {
 
 namespace {
 
-// The first of `names` that is installed, or the first name: Qt then looks for its substitutes.
-// Asking whether a family is installed goes through the system's font configuration each time,
-// so the answer is kept: the installed fonts do not change while the program starts.
+// The first of `names` that is installed. Asking goes through the system's font configuration
+// each time, so the answer is kept: the installed fonts do not change while the program starts.
 QString installedFamily(const QStringList& names) {
     static QHash<QStringList, QString> found;
     if (const auto known = found.constFind(names); known != found.cend()) {
         return *known;
     }
-    QString family = names.first();
-    for (const QString& name : names) {
-        if (QFontDatabase::hasFamily(name)) {
-            family = name;
-            break;
-        }
-    }
+    const QString family = FontFamilies::firstInstalled(names);
     found.insert(names, family);
     return family;
 }
@@ -51,14 +43,12 @@ QFont font(const QStringList& families, int pixelSize, bool bold) {
 } // namespace
 
 QFont sansSerif(int pixelSize, bool bold) {
-    static const QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                                      QStringLiteral("Arial")};
+    static const QStringList families = FontFamilies::msSansSerif();
     return font(families, pixelSize, bold);
 }
 
 QFont serif(int pixelSize, bool bold) {
-    static const QStringList families{QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                                      QStringLiteral("Times")};
+    static const QStringList families = FontFamilies::timesNewRoman();
     return font(families, pixelSize, bold);
 }
 
@@ -70,7 +60,7 @@ QFont programTitleFont() {
 }
 
 QFont windowFont() {
-    return sansSerif(11);
+    return sansSerif(FontFamilies::windowPixelSize);
 }
 
 int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize) {
