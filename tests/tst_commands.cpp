@@ -368,6 +368,29 @@ private slots:
             << QByteArray()
             << QStringList{"feeders.st3:1: declares -3 records of 8 columns (0 cell lines), but 8 cell lines "
                            "follow: 1 record; the lines after line 9 are not read"};
+        // Where the cell lines end and the lines after them begin, however the last cell line ends.
+        const QString oneRecordNineLines = QStringLiteral(
+            "feeders.st3:1: declares 1 record of 8 columns (8 cell lines), but 9 cell lines follow: no whole number "
+            "of records (8 columns each); the lines after line 9 are not read");
+        QTest::newRow("last cell line ends with a stray CR, a line follows")
+            << Category::Feeders << QByteArray("1") << Records{record(Category::Feeders, {{0, "a"}, {7, "\r"}})}
+            << QByteArray("b\r\n") << QStringList{oneRecordNineLines};
+        QTest::newRow("a line after the cells that starts with a stray CR")
+            << Category::Feeders << QByteArray("1") << Records{record(Category::Feeders, {{0, "a"}})}
+            << QByteArray("\rz\r\n") << QStringList{oneRecordNineLines};
+        QTest::newRow("a CR alone after the cells is an empty line")
+            << Category::Feeders << QByteArray("1") << Records{record(Category::Feeders, {{0, "a"}})}
+            << QByteArray("\r") << QStringList{};
+        QTest::newRow("a last line without a line end after an empty one")
+            << Category::Feeders << QByteArray("1") << Records{record(Category::Feeders, {{0, "a"}})}
+            << QByteArray("\r\nx")
+            << QStringList{"feeders.st3:1: declares 1 record of 8 columns (8 cell lines), but 10 cell lines follow: "
+                           "no whole number of records (8 columns each); the lines after line 9 are not read"};
+        QTest::newRow("no records declared, text in the first line alone")
+            << Category::Feeders << QByteArray("0") << Records{record(Category::Feeders, {{0, "a"}})}
+            << QByteArray("\r\n\r\n")
+            << QStringList{"feeders.st3:1: declares 0 records of 8 columns (0 cell lines), but 1 cell line follow: "
+                           "no whole number of records (8 columns each); the lines after line 9 are not read"};
     }
     void problems() {
         QFETCH(Category, category);

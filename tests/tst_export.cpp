@@ -136,6 +136,19 @@ QString shownOnPage(QWidget* window, const CategoryDescription& category, const 
     return QStringLiteral("<no field %1>").arg(name);
 }
 
+// The rods' length, shown with its unit " m".
+constexpr int LengthColumn = 2;
+
+// The export's name of the field that shows `column`.
+QString exportColumnOf(const CategoryDescription& category, int column) {
+    for (const FieldDesign& field : fieldsOf(category)) {
+        if (showsRecord(field) && field.column == column) {
+            return fieldName(field);
+        }
+    }
+    return {};
+}
+
 QString exported(const ProgramFixture& fixture, const CategoryDescription& category, OutputFormat format) {
     Command command;
     command.kind = CommandKind::Export;
@@ -244,6 +257,96 @@ private slots:
         const QJsonArray json = QJsonDocument::fromJson(exported(fixture, rods, OutputFormat::Json).toUtf8()).array();
         QCOMPARE(json.size(), 1);
         QCOMPARE(json[0].toObject()["Name"].toString(), name);
+    }
+
+    // Records are read a block of them at a time: every record keeps its own cells across the
+    // blocks' edges, in CSV and in JSON.
+    void manyRecordsKeepTheirCells_data() {
+        QTest::addColumn<int>("records");
+        for (int records : {255, 256, 257, 700}) {
+            QTest::newRow(qPrintable(QString::number(records))) << records;
+        }
+    }
+    void manyRecordsKeepTheirCells() {
+        QFETCH(int, records);
+        const CategoryDescription& rods = describe(Category::Rods);
+        QList<int> textColumns;
+        for (const FieldDesign& field : fieldsOf(rods)) {
+            if (field.rule.kind == RuleKind::Text && field.column != NoColumn) {
+                textColumns << field.column;
+            }
+        }
+        QVERIFY(!textColumns.isEmpty());
+        QList<QStringList> rodRecords;
+        for (int row = 0; row < records; ++row) {
+            QStringList rod(rods.columns);
+            rod[0] = QStringLiteral("Rod %1").arg(row);
+            rod[LengthColumn] = QString::number(row);
+            for (int column : textColumns) {
+                rod[column] = QStringLiteral("c%1r%2").arg(column).arg(row);
+            }
+            rodRecords << rod;
+        }
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        fixture.writeRecords(QStringLiteral("rods.st3"), rods.columns, rodRecords);
+
+        QString error;
+        const QList<QStringList> csv = readCsv(exported(fixture, rods, OutputFormat::Csv), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QJsonArray json = QJsonDocument::fromJson(exported(fixture, rods, OutputFormat::Json).toUtf8()).array();
+        QCOMPARE(csv.size(), 1 + records);
+        QCOMPARE(json.size(), records);
+        const QStringList columns = exportColumns(rods);
+        for (int row = 0; row < records; ++row) {
+            const QJsonObject object = json[row].toObject();
+            for (qsizetype column = 0; column < columns.size(); ++column) {
+                QCOMPARE(object.value(columns[column]).toString(), csv[row + 1].value(column));
+            }
+            QCOMPARE(object.value(QStringLiteral("Name")).toString(), rodRecords[row][0]);
+            QCOMPARE(object.value(exportColumnOf(rods, LengthColumn)).toString(), QStringLiteral("%1 m").arg(row));
+            for (int column : textColumns) {
+                QCOMPARE(object.value(exportColumnOf(rods, column)).toString(), rodRecords[row][column]);
+            }
+        }
+    }
+
+    // Values that CSV quotes or JSON escapes, in a field that shows its cell and in one that adds
+    // a unit to it, read back as they were.
+    void valuesThatAreQuotedOrEscapedReadBack_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("plain") << QStringLiteral("abc");
+        QTest::newRow("comma") << QStringLiteral("a,b");
+        QTest::newRow("quotes") << QStringLiteral("say \"hi\"");
+        QTest::newRow("backslash") << QStringLiteral("C:\\rods\\");
+        QTest::newRow("tab and escape") << QStringLiteral("a\tb\x1b");
+        QTest::newRow("beyond ASCII, with a comma") << QStringLiteral("Мастер, 2");
+        QTest::newRow("empty") << QString();
+    }
+    void valuesThatAreQuotedOrEscapedReadBack() {
+        QFETCH(QString, cell);
+        const CategoryDescription& rods = describe(Category::Rods);
+        QStringList rod(rods.columns);
+        rod[0] = cell;
+        rod[LengthColumn] = cell;
+        ProgramFixture fixture;
+        fixture.writeEmptyTables();
+        fixture.writeRecords(QStringLiteral("rods.st3"), rods.columns, {rod, rod});
+
+        QString error;
+        const QList<QStringList> csv = readCsv(exported(fixture, rods, OutputFormat::Csv), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QJsonArray json = QJsonDocument::fromJson(exported(fixture, rods, OutputFormat::Json).toUtf8()).array();
+        QCOMPARE(csv.size(), 3);
+        QCOMPARE(json.size(), 2);
+        const QString length = exportColumnOf(rods, LengthColumn);
+        const qsizetype lengthIndex = exportColumns(rods).indexOf(length);
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(csv[row + 1].value(0), cell);
+            QCOMPARE(csv[row + 1].value(lengthIndex), cell + QStringLiteral(" m"));
+            QCOMPARE(json[row].toObject().value(QStringLiteral("Name")).toString(), cell);
+            QCOMPARE(json[row].toObject().value(length).toString(), cell + QStringLiteral(" m"));
+        }
     }
 
     void noRecordsGiveTheHeaderAlone() {

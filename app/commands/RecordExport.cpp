@@ -1,31 +1,36 @@
 #include "app/commands/RecordExport.h"
 
 #include "app/commands/PictureFinder.h"
+#include "app/commands/RecordWriter.h"
 #include "app/core/GamePathIndex.h"
 #include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
 #include "tables/CategoryTable.h"
 #include "tables/CellText.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
 
-// Whether a cell shows as its own bytes: ASCII, with no ampersand where one marks a mnemonic.
-bool showsAsItsBytes(std::string_view cell, Ampersands ampersands) {
-    for (char c : cell) {
-        if (static_cast<unsigned char>(c) >= 0x80 || (c == '&' && ampersands == Ampersands::Mnemonic)) {
-            return false;
-        }
-    }
-    return true;
+// Whether a cell of these byte classes shows as its own bytes: ASCII, with no ampersand where one
+// marks a mnemonic.
+bool showsAsItsBytes(unsigned classes, Ampersands ampersands) {
+    const unsigned decoded = ByteClass::NotAscii | (ampersands == Ampersands::Mnemonic ? ByteClass::Ampersand : 0);
+    return (classes & decoded) == 0;
 }
 
-void appendHexColour(std::string& out, const QColor& colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(), colour.blue());
-    out += text;
+// The colour as "#rrggbb".
+std::string_view hexColour(const QColor& colour, char (&text)[8]) {
+    static constexpr char digits[] = "0123456789abcdef";
+    text[0] = '#';
+    const int components[] = {colour.red(), colour.green(), colour.blue()};
+    for (int i = 0; i < 3; ++i) {
+        text[1 + 2 * i] = digits[(components[i] >> 4) & 0xF];
+        text[2 + 2 * i] = digits[components[i] & 0xF];
+    }
+    return {text, 7};
 }
 
 // The fields of the export and the columns they read.
@@ -36,75 +41,79 @@ public:
         , m_pictures(gameDir, category.picture.folder, paths) {
         for (const FieldDesign& field : fieldsOf(category)) {
             if (showsRecord(field)) {
-                m_fields.push_back(&field);
+                m_fields.push_back({&field, byteClassesOf(field.rule.unit)});
             }
         }
     }
 
-    // The value of every column, in order. The strings are kept from record to record, so that
-    // their room is taken once.
-    void values(const RecordText& record, std::vector<std::string>& values) {
-        values.resize(1 + m_fields.size() + (m_category.picture.column != NoColumn ? 1 : 0));
-        for (std::string& value : values) {
-            value.clear();
-        }
-        appendCell(values[0], record.cell(0), Ampersands::AsTyped);
-        for (std::size_t i = 0; i < m_fields.size(); ++i) {
-            appendValue(values[i + 1], *m_fields[i], record);
+    // The value of every column, in order.
+    void write(const RecordText& record, RecordWriter& writer) {
+        writer.startRecord();
+        writeCell(writer, record.cell(0), Ampersands::AsTyped);
+        for (const ExportedField& field : m_fields) {
+            writeValue(writer, field, record);
         }
         if (m_category.picture.column != NoColumn) {
-            values.back() = m_pictures.find(record.cell(m_category.picture.column));
+            writer.value(m_pictures.find(record.cell(m_category.picture.column)));
         }
     }
 
 private:
-    static void appendCell(std::string& out, std::string_view cell, Ampersands ampersands) {
-        if (showsAsItsBytes(cell, ampersands)) {
-            out += cell;
+    struct ExportedField {
+        const FieldDesign* design;
+        unsigned unitClasses; // the byte classes of its unit
+    };
+
+    static void writeCell(RecordWriter& writer, std::string_view cell, Ampersands ampersands) {
+        const unsigned classes = byteClassesOf(cell);
+        if (showsAsItsBytes(classes, ampersands)) {
+            writer.value(cell, classes);
         } else {
-            out += shownText(cellDisplayText(cell), ampersands).toStdString();
+            writer.value(shownText(cellDisplayText(cell), ampersands).toStdString());
         }
     }
 
     // Most values are the cell's own bytes or a word of the description; only cells in another
     // code page, mnemonic marks and the worked-out sizes go through Qt's text.
-    static void appendValue(std::string& out, const FieldDesign& field, const RecordText& record) {
+    static void writeValue(RecordWriter& writer, const ExportedField& exported, const RecordText& record) {
+        const FieldDesign& field = *exported.design;
         const Rule& rule = field.rule;
         const Ampersands ampersands = field.value.ampersands;
         const std::string_view cell = field.column == NoColumn ? std::string_view() : record.cell(field.column);
         switch (rule.kind) {
         case RuleKind::Text:
-            appendCell(out, cell, ampersands);
+            writeCell(writer, cell, ampersands);
             return;
         case RuleKind::Code:
-            if (const auto word = decodeWord(cell, rule.codes, rule.unlisted)) {
-                out += *word;
-            }
+            writer.value(decodeWord(cell, rule.codes, rule.unlisted).value_or(std::string_view()));
             return;
         case RuleKind::Unit:
         case RuleKind::UnitUnlessZero:
         case RuleKind::UnitWhenSet:
-            if (showsAsItsBytes(cell, ampersands) && showsAsItsBytes(rule.unit, ampersands)) {
+            if (const unsigned classes = byteClassesOf(cell) | exported.unitClasses;
+                showsAsItsBytes(classes, ampersands)) {
                 if (showsUnit(rule, cell)) {
-                    out += cell;
-                    out += rule.unit;
+                    writer.value(cell, rule.unit, classes);
+                } else {
+                    writer.value({}, 0);
                 }
                 return;
             }
             break;
-        case RuleKind::Swatch:
-            appendHexColour(out, record.swatchColour(field));
+        case RuleKind::Swatch: {
+            char text[8];
+            writer.value(hexColour(record.swatchColour(field), text), 0);
             return;
+        }
         default:
             break;
         }
-        if (const auto text = record.text(field)) {
-            out += shownText(*text, ampersands).toStdString();
-        }
+        const auto text = record.text(field);
+        writer.value(text ? shownText(*text, ampersands).toStdString() : std::string());
     }
 
     const CategoryDescription& m_category;
-    std::vector<const FieldDesign*> m_fields;
+    std::vector<ExportedField> m_fields;
     PictureFinder m_pictures;
 };
 
@@ -140,28 +149,44 @@ std::vector<int> columnsRead(const CategoryDescription& category) {
     return columns;
 }
 
-void appendCsvRecord(std::string& out, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        appendCsvField(out, values[i]);
-    }
-    out += "\r\n";
-}
+// The cells of a block of records, read column by column: each column's cells of the block
+// lie one after another in the table, so the table is read as one stream at a time instead
+// of one stream per column at once, and the block's cells are still in the cache when its
+// records are written.
+class RecordBlock {
+public:
+    static constexpr int Rows = 256;
 
-void appendJsonRecord(std::string& out, const std::vector<std::string>& keys, const std::vector<std::string>& values) {
-    out += '{';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            out += ", ";
+    RecordBlock(const CategoryTable& table, const std::vector<int>& columns, int columnCount)
+        : m_columns(columns)
+        , m_columnCount(std::size_t(std::max(columnCount, 1)))
+        , m_cells(m_columnCount * Rows) {
+        for (int column : columns) {
+            m_readers.push_back(table.readColumn(column));
         }
-        appendJsonString(out, keys[i]);
-        out += ": ";
-        appendJsonString(out, values[i]);
     }
-    out += '}';
-}
+
+    // Reads the cells of the next `rows` records (at most Rows).
+    void read(int rows) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            std::string_view* cell = m_cells.data() + m_columns[i];
+            for (int row = 0; row < rows; ++row, cell += m_columnCount) {
+                *cell = m_readers[i].next();
+            }
+        }
+    }
+
+    // The cells of record `row` of the block, by column; a column that is not read is empty.
+    std::span<const std::string_view> record(int row) const {
+        return {m_cells.data() + std::size_t(row) * m_columnCount, m_columnCount};
+    }
+
+private:
+    std::vector<int> m_columns;
+    std::vector<CategoryTable::ColumnReader> m_readers;
+    std::size_t m_columnCount;
+    std::vector<std::string_view> m_cells; // record after record
+};
 
 } // namespace
 
@@ -184,37 +209,20 @@ void exportRecords(const CategoryDescription& category, const CategoryTable& tab
     for (const QString& column : exportColumns(category)) {
         keys.push_back(column.toStdString());
     }
-    if (format == OutputFormat::Csv) {
-        appendCsvRecord(out.buffer(), keys);
-    } else {
-        out.buffer() += records > 0 ? "[\n" : "[";
-    }
-
-    // The cells are read column by column, as the file holds them, a row at a time.
-    const std::vector<int> columns = columnsRead(category);
-    std::vector<CategoryTable::ColumnReader> readers;
-    for (int column : columns) {
-        readers.push_back(table.readColumn(column));
-    }
-    std::vector<std::string_view> cells(std::size_t(std::max(category.columns, 1)));
-    std::vector<std::string> values;
+    RecordWriter writer(format, keys, out.buffer());
+    writer.writeStart(records);
+    RecordBlock block(table, columnsRead(category), category.columns);
     GamePathIndex paths;
     RecordFormatter formatter(category, gameDir, paths);
-    for (int row = 0; row < records; ++row) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            cells[std::size_t(columns[i])] = readers[i].next();
+    for (int first = 0; first < records; first += RecordBlock::Rows) {
+        const int rows = std::min(RecordBlock::Rows, records - first);
+        block.read(rows);
+        for (int row = 0; row < rows; ++row) {
+            formatter.write(RecordText(block.record(row), QLatin1Char('.')), writer);
+            writer.endRecord(first + row + 1 == records);
+            out.written();
         }
-        formatter.values(RecordText(cells, QLatin1Char('.')), values);
-        if (format == OutputFormat::Csv) {
-            appendCsvRecord(out.buffer(), values);
-        } else {
-            appendJsonRecord(out.buffer(), keys, values);
-            out.buffer() += row + 1 < records ? ",\n" : "\n";
-        }
-        out.written();
     }
-    if (format == OutputFormat::Json) {
-        out.buffer() += "]\n";
-    }
+    writer.writeEnd();
     out.flush();
 }

@@ -154,6 +154,47 @@ private:
     std::size_t m_at;
 };
 
+// The lines of a table file after its count line, and the number of the last that is not empty
+// (0: none): empty lines at the end of a file are no records.
+struct FileLines {
+    std::int64_t count = 0;
+    std::int64_t lastWithText = 0;
+};
+
+// The table knows its cell lines already: only the lines past them are walked. The last line with
+// text among the cell lines is looked for only when `cellsToo`; otherwise it is known only where it
+// lies past them.
+FileLines linesAfterCount(const CategoryTable& table, std::size_t cellsStart, bool cellsToo) {
+    const std::string_view bytes = table.fileBytes();
+    FileLines lines;
+    lines.count = std::int64_t(table.lineCount());
+    std::size_t tailStart = cellsStart;
+    if (table.lineCount() > 0) {
+        const std::string_view last = table.line(table.lineCount() - 1);
+        // A cell line ends with its CR LF or LF, or where the file does.
+        tailStart = std::size_t(last.data() + last.size() - bytes.data());
+        if (tailStart < bytes.size() && bytes[tailStart] == '\r') {
+            ++tailStart;
+        }
+        if (tailStart < bytes.size() && bytes[tailStart] == '\n') {
+            ++tailStart;
+        }
+    }
+    LineWalker walker(bytes, tailStart);
+    for (std::string_view line; walker.next(line);) {
+        ++lines.count;
+        if (!line.empty()) {
+            lines.lastWithText = lines.count;
+        }
+    }
+    for (std::size_t index = table.lineCount(); cellsToo && lines.lastWithText == 0 && index > 0; --index) {
+        if (!table.line(index - 1).empty()) {
+            lines.lastWithText = std::int64_t(index);
+        }
+    }
+    return lines;
+}
+
 QString counted(std::int64_t count, const char* thing) {
     return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(thing), count == 1 ? QString() : QStringLiteral("s"));
 }
@@ -181,19 +222,9 @@ int checkTable(const CategoryDescription& category, const CategoryTable& table, 
     const std::int64_t rows = std::max<std::int64_t>(declaredCount, 1);
     const std::int64_t cellLines = std::int64_t(category.columns) * rows;
 
-    // The lines the file holds after its count, and the last that is not empty: empty lines at
-    // the end of a file are no records.
-    std::int64_t lines = 0;
-    std::int64_t linesWithText = 0;
-    {
-        LineWalker walker(bytes, cellsStart);
-        for (std::string_view line; walker.next(line);) {
-            ++lines;
-            if (!line.empty()) {
-                linesWithText = lines;
-            }
-        }
-    }
+    const FileLines fileLines = linesAfterCount(table, cellsStart, records == 0);
+    const std::int64_t lines = fileLines.count;
+    const std::int64_t linesWithText = fileLines.lastWithText;
     const auto recordsIn = [&](std::int64_t lineCount) {
         return lineCount % category.columns == 0
                    ? counted(lineCount / category.columns, "record")
@@ -221,21 +252,22 @@ int checkTable(const CategoryDescription& category, const CategoryTable& table, 
     // The folders are listed once for all the tables of a run, or for this table without a context's index.
     const std::shared_ptr<GamePathIndex> paths = context.paths ? context.paths : std::make_shared<GamePathIndex>();
     PictureFinder pictures(context.gameDir, category.picture.folder, *paths);
-    LineWalker walker(bytes, cellsStart);
-    std::string_view line;
-    for (std::int64_t index = 0; index < std::min(lines, cellLines) && walker.next(line); ++index) {
-        const auto& columnChecks = checks[std::size_t(index / rows)];
-        if (columnChecks.empty()) {
+    // Column by column, as the file holds the cells; columns without checks are not read at all.
+    for (int column = 0; column < category.columns; ++column) {
+        const std::vector<ColumnCheck>& columnChecks = checks[std::size_t(column)];
+        const std::int64_t firstLine = std::int64_t(column) * rows;
+        const std::int64_t cellsInFile = std::clamp<std::int64_t>(std::min(lines, cellLines) - firstLine, 0, rows);
+        if (columnChecks.empty() || cellsInFile == 0) {
             continue;
         }
-        // A stray CR or a Ctrl-Z makes the cell differ from its line: the table holds it cleaned.
-        std::string_view cell = line;
-        if (line.find_first_of("\r\x1a") != std::string_view::npos) {
-            cell = table.cell(int(index / rows), int(index % rows));
-        }
-        for (const ColumnCheck& check : columnChecks) {
-            if (const QString message = cellProblem(check, cell, context, pictures); !message.isEmpty()) {
-                problem(countLine + 1 + index, message);
+        // The reader gives a cell with a stray CR or a Ctrl-Z as the table holds it, cleaned.
+        CategoryTable::ColumnReader reader = table.readColumn(column);
+        for (std::int64_t row = 0; row < cellsInFile; ++row) {
+            const std::string_view cell = reader.next();
+            for (const ColumnCheck& check : columnChecks) {
+                if (const QString message = cellProblem(check, cell, context, pictures); !message.isEmpty()) {
+                    problem(countLine + 1 + firstLine + row, message);
+                }
             }
         }
     }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/commands/CommandLine.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the bytes of a value ask of its writing, each class a bit: one look at each byte tells
+// all of them at once.
+namespace ByteClass {
+inline constexpr unsigned NotAscii = 1;    // the text is decoded from its code page
+inline constexpr unsigned Ampersand = 2;   // a mnemonic mark, in a field that has them
+inline constexpr unsigned CsvSpecial = 4;  // a CSV field that holds it is quoted
+inline constexpr unsigned JsonSpecial = 8; // a JSON string escapes it
+} // namespace ByteClass
+
+// The classes of all the bytes of `text`, joined.
+unsigned byteClassesOf(std::string_view text);
+
+// Writes records as CSV records (RFC 4180) or as the objects of a JSON array, one value after
+// another: a value is copied as it is, and only one whose bytes ask for it is quoted or escaped.
+//
+// The values are copied into room of its own, which grows only for a record longer than any
+// before, and handed on to `out` in pieces of PieceSize: appending each few bytes to a string
+// would cost a call and its checks every time.
+class RecordWriter {
+public:
+    static constexpr std::size_t PieceSize = 1 << 16;
+
+    // `keys` are the names of the values, in order: the CSV header row and the JSON keys.
+    RecordWriter(OutputFormat format, const std::vector<std::string>& keys, std::string& out);
+
+    // The CSV header row, or the JSON array's opening.
+    void writeStart(int records);
+    // The JSON array's closing; hands on all that is left.
+    void writeEnd();
+
+    // The values of a record, from its first: each value() call writes the next one.
+    void startRecord() { m_next = 0; }
+    void value(std::string_view text) { value(text, byteClassesOf(text)); }
+    // `classes` are byteClassesOf(text), known already.
+    void value(std::string_view text, unsigned classes) { value(text, {}, classes); }
+    // A value made of `text` and `suffix` together; `classes` are those of both.
+    void value(std::string_view text, std::string_view suffix, unsigned classes);
+    // Ends the record; hands on a full piece.
+    void endRecord(bool last);
+
+private:
+    void writeEscaped(std::string_view text);
+    // Makes room for `bytes` more.
+    void reserve(std::size_t bytes) {
+        if (std::size_t(m_end - m_at) < bytes) {
+            grow(bytes);
+        }
+    }
+    void grow(std::size_t bytes);
+    // Most values are a few bytes: copied in place, they cost less than a call.
+    void put(std::string_view text) {
+        char* at = m_at;
+        for (char c : text) {
+            *at++ = c;
+        }
+        m_at = at;
+    }
+    void put(char c) { *m_at++ = c; }
+    void handOn();
+
+    OutputFormat m_format;
+    unsigned m_escapedClasses;
+    std::string& m_out;
+    std::vector<std::string> m_keys;
+    // What comes before each value in JSON: the key, its punctuation and the value's opening
+    // quote, which an escaped value writes itself.
+    std::vector<std::string> m_prefixes;
+    std::size_t m_next = 0;
+    std::string m_room;
+    char* m_at = nullptr;  // where the next byte goes
+    char* m_end = nullptr; // the end of the room
+    std::string m_joined;  // a value of two parts, to be escaped as one
+    std::string m_escaped; // a value quoted or escaped, with what comes before it
+};
