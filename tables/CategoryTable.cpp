@@ -4,6 +4,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 void CategoryTable::setRowCount(std::int64_t rows) {
     m_rowCount = rows < 1 ? 1 : int(std::min<std::int64_t>(rows, std::numeric_limits<int>::max()));
 }
@@ -40,15 +44,20 @@ std::string_view CategoryTable::line(std::size_t index) const {
 namespace {
 
 // The line that starts at `begin`, without its LF or CR LF, and where the next one starts. Cells are
-// mostly a few bytes long: the first are looked at one by one, a longer line is searched.
+// mostly a few bytes long: the first sixteen bytes are compared at once, a longer line is searched.
 std::string_view lineAt(const char* begin, const char* linesEnd, const char** next) {
-    const char* end = begin;
-    const char* const near = begin + std::min<std::ptrdiff_t>(linesEnd - begin, 16);
-    while (end < near && *end != '\n') {
-        ++end;
+    const char* end = nullptr;
+#if defined(__SSE2__)
+    if (linesEnd - begin >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
+        const unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))));
+        if (ends != 0) {
+            end = begin + __builtin_ctz(ends);
+        }
     }
-    if (end == near && end < linesEnd) {
-        const void* lf = std::memchr(end, '\n', std::size_t(linesEnd - end));
+#endif
+    if (!end) {
+        const void* lf = std::memchr(begin, '\n', std::size_t(linesEnd - begin));
         end = lf ? static_cast<const char*>(lf) : linesEnd;
     }
     const bool found = end < linesEnd;
