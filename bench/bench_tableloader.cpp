@@ -1,5 +1,5 @@
 // Builds a Lures table of about 200 MB and prints, each beside its floor: the loader's time
-// against reading the file whole into a fresh buffer, and its peak memory against the file's
+// against reading the file once into memory that nothing touched before, and its peak memory against the file's
 // size; then the command line's export and check of the same table against the loader. Each is
 // measured in a process of its own, so that each peak is its own.
 #include "LureTable.h"
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,15 +51,15 @@ void writeOtherTables(const std::string& folder) {
     }
 }
 
+// The loader's floor: the file read once into memory that nothing touched before.
 std::size_t readWhole(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     const off_t size = ::lseek(fd, 0, SEEK_END);
     ::lseek(fd, 0, SEEK_SET);
-    std::string buffer;
-    buffer.resize(std::size_t(size));
+    const std::unique_ptr<char[]> buffer(new char[std::size_t(size)]);
     std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+    while (filled < std::size_t(size)) {
+        const ssize_t got = ::read(fd, buffer.get() + filled, std::size_t(size) - filled);
         if (got <= 0) {
             break;
         }
@@ -66,6 +67,30 @@ std::size_t readWhole(const std::string& path) {
     }
     ::close(fd);
     return filled;
+}
+
+// Writes all of `text` to `fd`, as the program writes its standard output.
+void writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t done = ::write(fd, text.data(), text.size());
+        if (done <= 0) {
+            std::perror("write");
+            std::exit(1);
+        }
+        text.remove_prefix(std::size_t(done));
+    }
+}
+
+// Export's floor: `bytes` written to a file, one write per megabyte.
+void writeFloor(const std::string& path, std::size_t bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string megabyte(1 << 20, 'x');
+    for (std::size_t left = bytes; left > 0;) {
+        const std::size_t piece = std::min(left, megabyte.size());
+        writeAll(fd, std::string_view(megabyte).substr(0, piece));
+        left -= piece;
+    }
+    ::close(fd);
 }
 
 // Reads the file through a small buffer, so that it comes from the page cache afterwards.
@@ -81,17 +106,27 @@ std::size_t warmPageCache(const std::string& path) {
 }
 
 // One measured operation, in this process: prints its seconds and the kilobytes its peak rose by.
-int measure(const std::string& operation, const std::string& folder) {
+int measure(const std::string& operation, const std::string& folder, std::size_t floorBytes) {
     const std::string lures = folder + "/lures.st3";
+    const std::string output = folder + "/output";
+    // Export writes where its standard output would go: a file.
+    const int outputFile = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const long baseline = peakResidentKilobytes();
     const auto start = std::chrono::steady_clock::now();
     std::size_t written = 0;
-    const CommandOutput discard{[&](std::string_view text) { written += text.size(); }, [](std::string_view) {}};
+    const CommandOutput discard{[&](std::string_view text) {
+                                    written += text.size();
+                                    writeAll(outputFile, text);
+                                },
+                                [](std::string_view) {}};
     Command command;
     command.tablesDir = QString::fromStdString(folder);
     const QString noProgramDir = QString::fromStdString(folder + "/no-program/");
     if (operation == "--read") {
         readWhole(lures);
+    } else if (operation == "--write") {
+        writeFloor(output, floorBytes);
+        written = floorBytes;
     } else if (operation == "--load") {
         CategoryTable table;
         std::int32_t count = 0;
@@ -106,6 +141,8 @@ int measure(const std::string& operation, const std::string& folder) {
         runCheck(command, noProgramDir, discard);
     }
     const double elapsed = seconds(std::chrono::steady_clock::now() - start);
+    ::close(outputFile);
+    ::unlink(output.c_str());
     std::printf("%.6f %ld %zu\n", elapsed, peakResidentKilobytes() - baseline, written);
     return 0;
 }
@@ -116,7 +153,7 @@ struct Measured {
     std::size_t written = 0;
 };
 
-Measured run(const char* self, const char* operation, const std::string& folder) {
+Measured run(const char* self, const char* operation, const std::string& folder, std::size_t floorBytes = 0) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) {
         std::perror("pipe");
@@ -125,7 +162,8 @@ Measured run(const char* self, const char* operation, const std::string& folder)
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(pipeEnds[1], STDOUT_FILENO);
-        ::execl(self, self, operation, folder.c_str(), static_cast<char*>(nullptr));
+        const std::string bytes = std::to_string(floorBytes);
+        ::execl(self, self, operation, folder.c_str(), bytes.c_str(), static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     ::close(pipeEnds[1]);
@@ -168,7 +206,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc > 2 && argv[1][0] == '-' && argv[1][1] == '-') {
-        return measure(argv[1], argv[2]);
+        return measure(argv[1], argv[2], argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 0);
     }
     const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200;
     const std::string folder = "/tmp/brenk-bench-tables-" + std::to_string(::getpid());
@@ -182,37 +220,43 @@ int main(int argc, char** argv) {
     // the loader, the loader just before export and check): the machine's speed moves more from
     // round to round than within one.
     constexpr int rounds = 9;
-    std::vector<Measured> floors, loads, exports, checks;
-    std::vector<double> loadRatios, exportRatios, checkRatios;
+    std::vector<Measured> floors, loads, exports, writes, checks;
+    std::vector<double> loadRatios, exportRatios, writeRatios, checkRatios;
     for (int round = 0; round < rounds; ++round) {
         floors.push_back(run(argv[0], "--read", folder));
         loads.push_back(run(argv[0], "--load", folder));
         exports.push_back(run(argv[0], "--export", folder));
+        writes.push_back(run(argv[0], "--write", folder, exports.back().written));
         checks.push_back(run(argv[0], "--check", folder));
         loadRatios.push_back(loads.back().seconds / floors.back().seconds);
         exportRatios.push_back(exports.back().seconds / loads.back().seconds);
+        writeRatios.push_back(exports.back().seconds / (loads.back().seconds + writes.back().seconds));
         checkRatios.push_back(checks.back().seconds / loads.back().seconds);
     }
-    for (auto* ratios : {&loadRatios, &exportRatios, &checkRatios}) {
+    for (auto* ratios : {&loadRatios, &exportRatios, &writeRatios, &checkRatios}) {
         std::sort(ratios->begin(), ratios->end());
     }
     const auto middle = [](const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; };
     const Measured floor = median(floors);
     const Measured load = median(loads);
     const Measured exported = median(exports);
+    const Measured written = median(writes);
     const Measured checked = median(checks);
 
     std::printf("table file: %.1f MB of lures, %zu records, %d columns (medians of %d rounds)\n",
                 double(fileSize) / 1e6, records, describe(Category::Lures).columns, rounds);
-    std::printf("loader: %.1f ms, floor (read whole file): %.1f ms, ratio %.2f x (goal <= 1.3 x; rounds %.2f to "
-                "%.2f x)\n",
+    std::printf("loader: %.1f ms, floor (one read into untouched memory): %.1f ms, ratio %.2f x (goal <= 1.3 x; "
+                "rounds %.2f to %.2f x)\n",
                 load.seconds * 1e3, floor.seconds * 1e3, middle(loadRatios), loadRatios.front(), loadRatios.back());
     std::printf("loader peak memory: %.2f x the file size (goal <= 1.7 x)\n", load.peakBytes / double(fileSize));
-    std::printf("export (CSV, %.1f MB written): %.1f ms, %.2f x the loader (goal <= 2 x; rounds %.2f to %.2f x); "
-                "peak memory %.2f x the loader's (goal <= 1.2 x)\n",
+    std::printf("export (CSV, %.1f MB written to a file): %.1f ms, %.2f x the loader (goal <= 2 x; rounds %.2f to "
+                "%.2f x); peak memory %.2f x the loader's (goal <= 1.2 x)\n",
                 double(exported.written) / 1e6, exported.seconds * 1e3, middle(exportRatios), exportRatios.front(),
                 exportRatios.back(), exported.peakBytes / load.peakBytes);
-    std::printf("check (%zu bytes reported): %.1f ms, %.2f x the loader (goal <= 2 x; rounds %.2f to %.2f x); peak "
+    std::printf("  its output alone, one write per MB: %.1f ms; export is %.2f x the loader and that write together "
+                "(rounds %.2f to %.2f x)\n",
+                written.seconds * 1e3, middle(writeRatios), writeRatios.front(), writeRatios.back());
+    std::printf("check (%zu bytes reported): %.1f ms, %.2f x the loader (goal <= 1.5 x; rounds %.2f to %.2f x); peak "
                 "memory %.2f x the loader's (goal <= 1.2 x)\n",
                 checked.written, checked.seconds * 1e3, middle(checkRatios), checkRatios.front(), checkRatios.back(),
                 checked.peakBytes / load.peakBytes);
