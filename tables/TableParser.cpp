@@ -67,49 +67,56 @@ struct QuietScan {
     std::uint64_t lines;
 };
 
+// The starts of checkpointed lines that a scan found, gathered in place so that the scan calls nothing.
+struct FoundStarts {
+    static constexpr std::size_t room = 512;
+    std::uint32_t starts[room];
+    std::size_t count = 0;
+    bool full() const { return count + 2 > room; } // a block of 32 bytes holds at most two
+};
+
 // Counts the line ends of blocks of 32 bytes that hold no odd byte and do not reach the last cell
-// line, keeping the start of every sixteenth line; stops at a block that is not so, or where fewer
-// than 33 bytes are here.
+// line, keeping the start of every sixteenth line; stops at a block that is not so, where fewer
+// than 33 bytes are here, or when the room for the starts is full.
 template <typename Marks, typename CountBits>
 [[gnu::always_inline]] inline QuietScan scanQuietBlocks(const char* data, QuietScan scan, std::size_t available,
-                                                        std::uint64_t maxLines, std::vector<std::uint32_t>& checkpoints,
-                                                        Marks marksOf, CountBits countBits) {
+                                                        std::uint64_t maxLines, FoundStarts& found, Marks marksOf,
+                                                        CountBits countBits) {
     constexpr unsigned perCheckpoint = CategoryTable::LinesPerCheckpoint;
-    while (scan.pos + 33 <= available) {
+    while (scan.pos + 33 <= available && !found.full()) {
         unsigned ends = 0;
         unsigned odd = 0;
         marksOf(data + scan.pos, ends, odd);
-        const unsigned found = countBits(ends);
-        if (odd != 0 || scan.lines + found >= maxLines) {
+        const unsigned lineEnds = countBits(ends);
+        if (odd != 0 || scan.lines + lineEnds >= maxLines) {
             break;
         }
         unsigned rest = ends;
         unsigned passed = 0;
-        for (unsigned need = perCheckpoint - unsigned(scan.lines % perCheckpoint); need <= found;
+        for (unsigned need = perCheckpoint - unsigned(scan.lines % perCheckpoint); need <= lineEnds;
              need += perCheckpoint) {
             for (; passed + 1 < need; ++passed) {
                 rest &= rest - 1;
             }
-            checkpoints.push_back(std::uint32_t(scan.pos + unsigned(__builtin_ctz(rest)) + 1));
+            found.starts[found.count++] = std::uint32_t(scan.pos + unsigned(__builtin_ctz(rest)) + 1);
             rest &= rest - 1;
             ++passed;
         }
-        scan.lines += found;
+        scan.lines += lineEnds;
         scan.pos += 32;
     }
     return scan;
 }
 
 [[gnu::target("avx2,popcnt")]] QuietScan scanQuietBlocksAvx2(const char* data, QuietScan scan, std::size_t available,
-                                                             std::uint64_t maxLines,
-                                                             std::vector<std::uint32_t>& checkpoints) {
-    return scanQuietBlocks(data, scan, available, maxLines, checkpoints, marksOf32BytesAvx2,
+                                                             std::uint64_t maxLines, FoundStarts& found) {
+    return scanQuietBlocks(data, scan, available, maxLines, found, marksOf32BytesAvx2,
                            [](unsigned mask) { return unsigned(__builtin_popcount(mask)); });
 }
 
 QuietScan scanQuietBlocksPortably(const char* data, QuietScan scan, std::size_t available, std::uint64_t maxLines,
-                                  std::vector<std::uint32_t>& checkpoints) {
-    return scanQuietBlocks(data, scan, available, maxLines, checkpoints, marksOf32Bytes, bitsSetPortably);
+                                  FoundStarts& found) {
+    return scanQuietBlocks(data, scan, available, maxLines, found, marksOf32Bytes, bitsSetPortably);
 }
 
 // Every x86-64 has SSE2; most made since 2013 also AVX2 and an instruction that counts bits.
@@ -232,9 +239,14 @@ void TableParser::scanCells(const char* data, std::size_t available, bool atEnd)
     std::size_t pos = m_pos;
 #if defined(__SSE2__)
     while (m_lines < m_maxLines) {
-        const QuietScan quiet = scanQuiet(data, {pos, m_lines}, available, m_maxLines, m_checkpoints);
+        FoundStarts found;
+        const QuietScan quiet = scanQuiet(data, {pos, m_lines}, available, m_maxLines, found);
         pos = quiet.pos;
         m_lines = quiet.lines;
+        m_checkpoints.insert(m_checkpoints.end(), found.starts, found.starts + found.count);
+        if (found.full()) {
+            continue;
+        }
         if (pos + 33 > available) {
             break;
         }
