@@ -12,6 +12,20 @@
 #include <string_view>
 #include <utility>
 
+// Whether the tests run under AddressSanitizer, which reserves far more address space than any limit a
+// test could set and keeps freed memory aside for a while, so that memory figures say nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool UnderSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool UnderSanitizer = true;
+#else
+inline constexpr bool UnderSanitizer = false;
+#endif
+#else
+inline constexpr bool UnderSanitizer = false;
+#endif
+
 // Cells are raw bytes; the test tables carry them as QByteArray.
 inline std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};

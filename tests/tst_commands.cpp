@@ -1,5 +1,6 @@
 // The command line: its arguments, the check's problems with their lines, and the exit
 // statuses of the program started as a user starts it.
+#include "TestData.h"
 #include "app/commands/CommandGuard.h"
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
@@ -113,19 +114,6 @@ QStringList problemsOf(const Run& run, const Tables& tables) {
     out.replace(tables.dir() + u'/', QString());
     return out.split(u'\n', Qt::SkipEmptyParts);
 }
-
-// The sanitizers reserve far more address space than any limit a test could set.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool UnderSanitizer = true;
-#else
-constexpr bool UnderSanitizer = false;
-#endif
-#else
-constexpr bool UnderSanitizer = false;
-#endif
 
 struct ProgramRun {
     bool finished = false;

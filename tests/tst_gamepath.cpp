@@ -24,6 +24,8 @@ private slots:
     void leavesFolder();
 
 private:
+    QString prefixFor(bool relative);
+
     QTemporaryDir m_dir;
 };
 
@@ -102,17 +104,23 @@ void TestGamePath::resolvesIgnoringCase_data() {
                                                   << "graphics/lures/GONE.jpg" << false;
 }
 
+// The prefix that names a path inside the test folder: the folder's own, or none with the test folder
+// made the working folder.
+QString TestGamePath::prefixFor(bool relative) {
+    if (!relative) {
+        return m_dir.path() + '/';
+    }
+    QDir::setCurrent(m_dir.path());
+    return {};
+}
+
 void TestGamePath::resolvesIgnoringCase() {
     QFETCH(QString, path);
     QFETCH(QString, expected);
     QFETCH(bool, relative);
 
     const QString saved = QDir::currentPath();
-    QString prefix = m_dir.path() + '/';
-    if (relative) {
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        prefix.clear();
-    }
+    const QString prefix = prefixFor(relative);
     const QString resolved = GamePath::resolve(prefix + path);
     QDir::setCurrent(saved);
     QCOMPARE(resolved, prefix + expected);
@@ -128,11 +136,7 @@ void TestGamePath::indexResolvesAlike() {
     QFETCH(bool, relative);
 
     const QString saved = QDir::currentPath();
-    QString prefix = m_dir.path() + '/';
-    if (relative) {
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        prefix.clear();
-    }
+    const QString prefix = prefixFor(relative);
     GamePathIndex index;
     const QString indexed = index.resolve(prefix + path);
     const QString again = index.resolve(prefix + path);

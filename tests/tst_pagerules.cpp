@@ -1,5 +1,6 @@
 // The rules every tackle page shares (title, swatches, pictures, placeholders),
 // tried through the real pages, mostly the Lines page.
+#include "TestData.h"
 #include "TestSupport.h"
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
@@ -35,19 +36,6 @@ QStringList lineRecord(const QString& name, const QString& picture, const QStrin
     record[10] = picture;
     return record;
 }
-
-// The sanitizers keep freed memory aside for a while, so their peaks say nothing of the program's.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool UnderSanitizer = true;
-#else
-constexpr bool UnderSanitizer = false;
-#endif
-#else
-constexpr bool UnderSanitizer = false;
-#endif
 
 // A figure of this process's memory from /proc/self/status ("VmRSS", "VmHWM"), in bytes.
 qint64 memoryFigure(const char* name) {

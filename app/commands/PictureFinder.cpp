@@ -6,7 +6,6 @@
 #include "pages/categories/CategoryDescription.h"
 #include "tables/CellText.h"
 
-
 PictureFinder::PictureFinder(const QString& gameDir, std::string_view folder, GamePathIndex& paths)
     : m_gameDir(gameDir)
     , m_folder(qtText(folder))
