@@ -45,7 +45,7 @@ namespace {
 
 // The line that starts at `begin`, without its LF or CR LF, and where the next one starts. Cells are
 // mostly a few bytes long: the first sixteen bytes are compared at once, a longer line is searched.
-std::string_view lineAt(const char* begin, const char* linesEnd, const char** next) {
+[[gnu::always_inline]] inline std::string_view lineAt(const char* begin, const char* linesEnd, const char** next) {
     const char* end = nullptr;
 #if defined(__SSE2__)
     if (linesEnd - begin >= 16) {
@@ -98,6 +98,33 @@ std::string_view CategoryTable::ColumnReader::next() {
         }
     }
     return text;
+}
+
+void CategoryTable::ColumnReader::read(int count, std::string_view* cells, std::size_t step) {
+    if (!m_table->m_written.empty()) {
+        for (int i = 0; i < count; ++i, cells += step) {
+            *cells = next();
+        }
+        return;
+    }
+    // The rows that have a line of the file; the rest read as empty text.
+    std::int64_t withLines = 0;
+    if (m_column >= 0 && m_column < m_table->m_columnCount && m_at) {
+        withLines = std::min<std::int64_t>({count, std::int64_t(m_table->m_rowCount) - m_row,
+                                            std::int64_t(m_table->m_lineCount) - std::int64_t(m_lineIndex)});
+    }
+    const char* const linesEnd = m_table->m_buffer.data() + m_table->m_linesEnd;
+    const char* at = m_at;
+    int i = 0;
+    for (; i < withLines; ++i, cells += step) {
+        *cells = lineAt(at, linesEnd, &at);
+    }
+    for (; i < count; ++i, cells += step) {
+        *cells = {};
+    }
+    m_at = at;
+    m_lineIndex += std::size_t(std::max<std::int64_t>(withLines, 0));
+    m_row += count;
 }
 
 std::size_t CategoryTable::cellsStart() const {

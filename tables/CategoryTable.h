@@ -52,6 +52,9 @@ public:
     public:
         // The cell of the next row, from row 0 on.
         std::string_view next();
+        // The cells of the next `count` rows, into cells[0], cells[step], cells[2 * step] and on:
+        // what next() gives for each, with what the rows share looked at once.
+        void read(int count, std::string_view* cells, std::size_t step);
 
     private:
         friend class CategoryTable;

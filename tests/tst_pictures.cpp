@@ -370,12 +370,16 @@ void TestPictures::extensionRule_data() {
     QTest::newRow("dot before a colon") << "x.jpg:stream" << PictureFormat::None;
     QTest::newRow("name that is all extension") << "lures\\.jpg" << PictureFormat::Jpeg;
     QTest::newRow("trailing dot") << "x." << PictureFormat::None;
+    QTest::newRow("longer extension that starts like one") << "x.jpegs" << PictureFormat::None;
+    QTest::newRow("letters next to the capitals") << "x.@MF" << PictureFormat::None;
 }
 
 void TestPictures::extensionRule() {
     QFETCH(QString, path);
     QFETCH(PictureFormat, format);
     QCOMPARE(pictureFormatFor(path), format);
+    // The check reads ASCII cells as their bytes.
+    QCOMPARE(pictureFormatForAscii(path.toStdString()), format);
 }
 
 void TestPictures::jpegColours_data() {

@@ -180,6 +180,32 @@ private slots:
         }
     }
 
+    // Export and check read whole columns: cell after cell, or a block of rows at once.
+    void columnReadersGiveTheCells_data() { piecesReadLikeTheWhole_data(); }
+    void columnReadersGiveTheCells() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, columns);
+        CategoryTable table;
+        parseTable(file.toStdString(), columns, table);
+        const int rows = std::min(table.rowCount(), 50) + 3;
+        for (int column = -1; column <= columns; ++column) {
+            CategoryTable::ColumnReader oneByOne = table.readColumn(column);
+            CategoryTable::ColumnReader inBlocks = table.readColumn(column);
+            std::vector<std::string_view> block(2 * 4);
+            for (int first = 0; first < rows; first += 4) {
+                const int count = std::min(4, rows - first);
+                inBlocks.read(count, block.data(), 2);
+                for (int i = 0; i < count; ++i) {
+                    const int row = first + i;
+                    const std::string_view expected = row < table.rowCount() ? table.cell(column, row) : "";
+                    const QByteArray where = QStringLiteral("cell %1,%2").arg(column).arg(row).toUtf8();
+                    QVERIFY2(oneByOne.next() == expected, where.constData());
+                    QVERIFY2(block[std::size_t(2 * i)] == expected, where.constData());
+                }
+            }
+        }
+    }
+
     void longCellIsStoredWhole() {
         const QString longLine(1000, u'x');
         CategoryTable table;

@@ -9,6 +9,8 @@
 PictureFinder::PictureFinder(const QString& gameDir, std::string_view folder, GamePathIndex& paths)
     : m_gameDir(gameDir)
     , m_folder(qtText(folder))
+    , m_folderEndsClimbFree(!m_folder.contains(QLatin1String("..")) &&
+                            (m_folder.isEmpty() || m_folder.endsWith(u'\\') || m_folder.endsWith(u'/')))
     , m_paths(paths) {}
 
 const std::string& PictureFinder::find(std::string_view cell) {
@@ -25,5 +27,9 @@ const std::string& PictureFinder::find(std::string_view cell) {
 }
 
 bool PictureFinder::leavesGameFolder(std::string_view cell) const {
+    // Only a ".." part climbs, and its dots are those bytes in every code page.
+    if (m_folderEndsClimbFree && cell.find("..") == std::string_view::npos) {
+        return false;
+    }
     return GamePath::leavesFolder(m_folder + cellDisplayText(cell));
 }

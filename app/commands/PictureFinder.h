@@ -26,6 +26,8 @@ public:
 private:
     QString m_gameDir;
     QString m_folder;
+    // The folder climbs nowhere and ends at a separator: a cell without ".." cannot climb either.
+    bool m_folderEndsClimbFree;
     GamePathIndex& m_paths;
     std::unordered_map<std::string, std::string> m_found;
 };

@@ -41,7 +41,11 @@ public:
         , m_pictures(gameDir, category.picture.folder, paths) {
         for (const FieldDesign& field : fieldsOf(category)) {
             if (showsRecord(field)) {
-                m_fields.push_back({&field, byteClassesOf(field.rule.unit)});
+                m_fields.push_back({.design = &field,
+                                    .kind = field.rule.kind,
+                                    .column = field.column,
+                                    .ampersands = field.value.ampersands,
+                                    .unitClasses = byteClassesOf(field.rule.unit)});
             }
         }
     }
@@ -59,8 +63,13 @@ public:
     }
 
 private:
+    // What writing a field asks of its design, in a few bytes: a record's fields are looked at
+    // millions of times.
     struct ExportedField {
         const FieldDesign* design;
+        RuleKind kind;
+        int column;
+        Ampersands ampersands;
         unsigned unitClasses; // the byte classes of its unit
     };
 
@@ -76,11 +85,10 @@ private:
     // Most values are the cell's own bytes or a word of the description; only cells in another
     // code page, mnemonic marks and the worked-out sizes go through Qt's text.
     static void writeValue(RecordWriter& writer, const ExportedField& exported, const RecordText& record) {
-        const FieldDesign& field = *exported.design;
-        const Rule& rule = field.rule;
-        const Ampersands ampersands = field.value.ampersands;
-        const std::string_view cell = field.column == NoColumn ? std::string_view() : record.cell(field.column);
-        switch (rule.kind) {
+        const Rule& rule = exported.design->rule;
+        const Ampersands ampersands = exported.ampersands;
+        const std::string_view cell = exported.column == NoColumn ? std::string_view() : record.cell(exported.column);
+        switch (exported.kind) {
         case RuleKind::Text:
             writeCell(writer, cell, ampersands);
             return;
@@ -102,13 +110,13 @@ private:
             break;
         case RuleKind::Swatch: {
             char text[8];
-            writer.value(hexColour(record.swatchColour(field), text), 0);
+            writer.value(hexColour(record.swatchColour(*exported.design), text), 0);
             return;
         }
         default:
             break;
         }
-        const auto text = record.text(field);
+        const auto text = record.text(*exported.design);
         writer.value(text ? shownText(*text, ampersands).toStdString() : std::string());
     }
 
@@ -155,7 +163,7 @@ std::vector<int> columnsRead(const CategoryDescription& category) {
 // records are written.
 class RecordBlock {
 public:
-    static constexpr int Rows = 256;
+    static constexpr int Rows = 64; // a block's cells and the fields' designs stay in the cache
 
     RecordBlock(const CategoryTable& table, const std::vector<int>& columns, int columnCount)
         : m_columns(columns)
@@ -169,10 +177,7 @@ public:
     // Reads the cells of the next `rows` records (at most Rows).
     void read(int rows) {
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
-            std::string_view* cell = m_cells.data() + m_columns[i];
-            for (int row = 0; row < rows; ++row, cell += m_columnCount) {
-                *cell = m_readers[i].next();
-            }
+            m_readers[i].read(rows, m_cells.data() + m_columns[i], m_columnCount);
         }
     }
 

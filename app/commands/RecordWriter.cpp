@@ -3,37 +3,6 @@
 #include "app/commands/TextOutput.h"
 
 #include <algorithm>
-#include <array>
-
-namespace {
-
-constexpr std::array<unsigned char, 256> byteClasses = [] {
-    std::array<unsigned char, 256> classes{};
-    for (unsigned byte = 0; byte < 256; ++byte) {
-        unsigned found = byte >= 0x80 ? ByteClass::NotAscii : 0;
-        if (byte == '&') {
-            found |= ByteClass::Ampersand;
-        }
-        if (byte == ',' || byte == '"' || byte == '\r' || byte == '\n') {
-            found |= ByteClass::CsvSpecial;
-        }
-        if (byte == '"' || byte == '\\' || byte < 0x20) {
-            found |= ByteClass::JsonSpecial;
-        }
-        classes[byte] = static_cast<unsigned char>(found);
-    }
-    return classes;
-}();
-
-} // namespace
-
-unsigned byteClassesOf(std::string_view text) {
-    unsigned classes = 0;
-    for (char c : text) {
-        classes |= byteClasses[static_cast<unsigned char>(c)];
-    }
-    return classes;
-}
 
 RecordWriter::RecordWriter(OutputFormat format, const std::vector<std::string>& keys, std::string& out)
     : m_format(format)
@@ -43,11 +12,18 @@ RecordWriter::RecordWriter(OutputFormat format, const std::vector<std::string>& 
     , m_room(PieceSize * 2, '\0')
     , m_at(m_room.data())
     , m_end(m_room.data() + m_room.size()) {
-    for (std::size_t i = 0; format == OutputFormat::Json && i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (format == OutputFormat::Csv) {
+            m_prefixes.push_back(i > 0 ? "," : "");
+            continue;
+        }
         std::string prefix = i > 0 ? ", " : "{";
         appendJsonString(prefix, keys[i]);
         prefix += ": \"";
         m_prefixes.push_back(std::move(prefix));
+    }
+    if (format == OutputFormat::Json) {
+        m_closing = "\"";
     }
 }
 
@@ -72,31 +48,17 @@ void RecordWriter::writeEnd() {
     handOn();
 }
 
-void RecordWriter::value(std::string_view text, std::string_view suffix, unsigned classes) {
-    if ((classes & m_escapedClasses) != 0) {
+void RecordWriter::writeEscaped(std::string_view text, std::string_view suffix) {
+    if (!suffix.empty()) {
         m_joined.assign(text);
         m_joined += suffix;
-        writeEscaped(m_joined);
-        return;
+        text = m_joined;
     }
-    const bool json = m_format == OutputFormat::Json;
-    const std::string_view prefix = json ? std::string_view(m_prefixes[m_next]) : std::string_view(",", m_next > 0);
-    ++m_next;
-    reserve(prefix.size() + text.size() + suffix.size() + 1);
-    put(prefix);
-    put(text);
-    put(suffix);
-    if (json) {
-        put('"');
-    }
-}
-
-void RecordWriter::writeEscaped(std::string_view text) {
+    const std::string& prefix = m_prefixes[m_next];
     if (m_format == OutputFormat::Csv) {
-        m_escaped = m_next > 0 ? "," : "";
+        m_escaped = prefix;
         appendCsvField(m_escaped, text);
     } else {
-        const std::string& prefix = m_prefixes[m_next];
         m_escaped.assign(prefix, 0, prefix.size() - 1);
         appendJsonString(m_escaped, text);
     }

@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandLine.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,36 @@ inline constexpr unsigned NotAscii = 1;    // the text is decoded from its code 
 inline constexpr unsigned Ampersand = 2;   // a mnemonic mark, in a field that has them
 inline constexpr unsigned CsvSpecial = 4;  // a CSV field that holds it is quoted
 inline constexpr unsigned JsonSpecial = 8; // a JSON string escapes it
+
+// The classes of each byte value.
+inline constexpr std::array<unsigned char, 256> OfByte = [] {
+    std::array<unsigned char, 256> classes{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        unsigned found = byte >= 0x80 ? NotAscii : 0;
+        if (byte == '&') {
+            found |= Ampersand;
+        }
+        if (byte == ',' || byte == '"' || byte == '\r' || byte == '\n') {
+            found |= CsvSpecial;
+        }
+        if (byte == '"' || byte == '\\' || byte < 0x20) {
+            found |= JsonSpecial;
+        }
+        classes[byte] = static_cast<unsigned char>(found);
+    }
+    return classes;
+}();
 } // namespace ByteClass
 
-// The classes of all the bytes of `text`, joined.
-unsigned byteClassesOf(std::string_view text);
+// The classes of all the bytes of `text`, joined. Values are mostly a few bytes: the loop in
+// place costs less than a call.
+inline unsigned byteClassesOf(std::string_view text) {
+    unsigned classes = 0;
+    for (char c : text) {
+        classes |= ByteClass::OfByte[static_cast<unsigned char>(c)];
+    }
+    return classes;
+}
 
 // Writes records as CSV records (RFC 4180) or as the objects of a JSON array, one value after
 // another: a value is copied as it is, and only one whose bytes ask for it is quoted or escaped.
@@ -42,12 +69,23 @@ public:
     // `classes` are byteClassesOf(text), known already.
     void value(std::string_view text, unsigned classes) { value(text, {}, classes); }
     // A value made of `text` and `suffix` together; `classes` are those of both.
-    void value(std::string_view text, std::string_view suffix, unsigned classes);
+    void value(std::string_view text, std::string_view suffix, unsigned classes) {
+        if ((classes & m_escapedClasses) != 0) {
+            writeEscaped(text, suffix);
+            return;
+        }
+        const std::string_view prefix = m_prefixes[m_next++];
+        reserve(prefix.size() + text.size() + suffix.size() + m_closing.size());
+        put(prefix);
+        put(text);
+        put(suffix);
+        put(m_closing);
+    }
     // Ends the record; hands on a full piece.
     void endRecord(bool last);
 
 private:
-    void writeEscaped(std::string_view text);
+    void writeEscaped(std::string_view text, std::string_view suffix);
     // Makes room for `bytes` more.
     void reserve(std::size_t bytes) {
         if (std::size_t(m_end - m_at) < bytes) {
@@ -70,9 +108,10 @@ private:
     unsigned m_escapedClasses;
     std::string& m_out;
     std::vector<std::string> m_keys;
-    // What comes before each value in JSON: the key, its punctuation and the value's opening
-    // quote, which an escaped value writes itself.
+    // What comes before each value: in CSV the comma after the one before, in JSON the key, its
+    // punctuation and the value's opening quote (which an escaped value writes itself).
     std::vector<std::string> m_prefixes;
+    std::string_view m_closing; // what ends a value that is not escaped: JSON's closing quote
     std::size_t m_next = 0;
     std::string m_room;
     char* m_at = nullptr;  // where the next byte goes

@@ -12,6 +12,7 @@
 #include "tables/TableLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -73,9 +74,18 @@ std::vector<std::vector<ColumnCheck>> columnChecks(const CategoryDescription& ca
     return checks;
 }
 
+// Whether the cell is at most nine decimal digits, which both number rules read whole: most
+// number cells are, and need no closer look.
+bool isShortDecimal(std::string_view cell) {
+    return cell.size() <= 9 && std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The problem of one cell, or empty text.
 QString cellProblem(const ColumnCheck& check, std::string_view cell, const CheckContext& context,
                     PictureFinder& pictures) {
+    if ((check.kind == ColumnCheck::Kind::Integer || check.kind == ColumnCheck::Kind::Real) && isShortDecimal(cell)) {
+        return {};
+    }
     switch (check.kind) {
     case ColumnCheck::Kind::Code:
         if (isListedCode(cell, check.rule->codes, check.rule->unlisted)) {
@@ -110,7 +120,8 @@ QString cellProblem(const ColumnCheck& check, std::string_view cell, const Check
             return QStringLiteral("Picture: %1 leads out of the game folder, and the pages do not read it")
                 .arg(quoted(cell));
         }
-        if (pictureFormatFor(cellDisplayText(cell)) == PictureFormat::None) {
+        const bool ascii = std::all_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) == 0; });
+        if ((ascii ? pictureFormatForAscii(cell) : pictureFormatFor(cellDisplayText(cell))) == PictureFormat::None) {
             return QStringLiteral("Picture: %1 is not a picture the pages show (.jpg, .jpeg, .bmp, .ico, .emf, .wmf)")
                 .arg(quoted(cell));
         }
@@ -262,11 +273,16 @@ int checkTable(const CategoryDescription& category, const CategoryTable& table, 
         }
         // The reader gives a cell with a stray CR or a Ctrl-Z as the table holds it, cleaned.
         CategoryTable::ColumnReader reader = table.readColumn(column);
-        for (std::int64_t row = 0; row < cellsInFile; ++row) {
-            const std::string_view cell = reader.next();
-            for (const ColumnCheck& check : columnChecks) {
-                if (const QString message = cellProblem(check, cell, context, pictures); !message.isEmpty()) {
-                    problem(countLine + 1 + firstLine + row, message);
+        std::array<std::string_view, 256> cells;
+        for (std::int64_t first = 0; first < cellsInFile; first += std::int64_t(cells.size())) {
+            const int count = int(std::min<std::int64_t>(std::int64_t(cells.size()), cellsInFile - first));
+            reader.read(count, cells.data(), 1);
+            for (int i = 0; i < count; ++i) {
+                for (const ColumnCheck& check : columnChecks) {
+                    if (const QString message = cellProblem(check, cells[std::size_t(i)], context, pictures);
+                        !message.isEmpty()) {
+                        problem(countLine + 1 + firstLine + first + i, message);
+                    }
                 }
             }
         }
