@@ -14,10 +14,13 @@ PictureFinder::PictureFinder(const QString& gameDir, std::string_view folder, Ga
     , m_paths(paths) {}
 
 const std::string& PictureFinder::find(std::string_view cell) {
+    static const std::string none;
+    if (m_gameDir.isEmpty()) {
+        return none;
+    }
     auto [entry, added] = m_found.try_emplace(std::string(cell));
     // No path longer than the system opens names a file.
-    if (added && !m_gameDir.isEmpty() && !cell.empty() && cell.size() <= GamePath::LongestPath &&
-        !leavesGameFolder(cell)) {
+    if (added && !cell.empty() && cell.size() <= GamePath::LongestPath && !leavesGameFolder(cell)) {
         const QString path = m_paths.resolve(GamePath::join(m_gameDir, m_folder + cellDisplayText(cell)));
         if (FileNames::kindOf(path) == FileNames::Kind::File) {
             entry->second = FileNames::encode(path).toStdString();

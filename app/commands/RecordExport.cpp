@@ -5,6 +5,7 @@
 #include "app/core/GamePathIndex.h"
 #include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
+#include "pages/rules/CellRules.h"
 #include "tables/CategoryTable.h"
 #include "tables/CellText.h"
 
@@ -21,14 +22,14 @@ bool showsAsItsBytes(unsigned classes, Ampersands ampersands) {
     return (classes & decoded) == 0;
 }
 
-// The colour as "#rrggbb".
-std::string_view hexColour(const QColor& colour, char (&text)[8]) {
+// The colour of a swatch's three cells as "#rrggbb".
+std::string_view hexColour(const RecordText& record, int redColumn, char (&text)[ReadableBytes::Block]) {
     static constexpr char digits[] = "0123456789abcdef";
     text[0] = '#';
-    const int components[] = {colour.red(), colour.green(), colour.blue()};
     for (int i = 0; i < 3; ++i) {
-        text[1 + 2 * i] = digits[(components[i] >> 4) & 0xF];
-        text[2 + 2 * i] = digits[components[i] & 0xF];
+        const unsigned component = colourComponent(record.cell(redColumn + i));
+        text[1 + 2 * i] = digits[(component >> 4) & 0xF];
+        text[2 + 2 * i] = digits[component & 0xF];
     }
     return {text, 7};
 }
@@ -73,7 +74,7 @@ private:
         unsigned unitClasses; // the byte classes of its unit
     };
 
-    static void writeCell(RecordWriter& writer, std::string_view cell, Ampersands ampersands) {
+    [[gnu::always_inline]] static void writeCell(RecordWriter& writer, std::string_view cell, Ampersands ampersands) {
         const unsigned classes = byteClassesOf(cell);
         if (showsAsItsBytes(classes, ampersands)) {
             writer.value(cell, classes);
@@ -109,8 +110,8 @@ private:
             }
             break;
         case RuleKind::Swatch: {
-            char text[8];
-            writer.value(hexColour(record.swatchColour(*exported.design), text), 0);
+            char text[ReadableBytes::Block]; // a block, as the writer may read values
+            writer.value(hexColour(record, exported.column, text), 0);
             return;
         }
         default:
@@ -219,6 +220,7 @@ void exportRecords(const CategoryDescription& category, const CategoryTable& tab
     RecordBlock block(table, columnsRead(category), category.columns);
     GamePathIndex paths;
     RecordFormatter formatter(category, gameDir, paths);
+    writer.readFrom(ReadableBytes(table.fileBytes()));
     for (int first = 0; first < records; first += RecordBlock::Rows) {
         const int rows = std::min(RecordBlock::Rows, records - first);
         block.read(rows);

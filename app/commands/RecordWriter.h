@@ -3,6 +3,8 @@
 #include "app/commands/CommandLine.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,30 @@ inline unsigned byteClassesOf(std::string_view text) {
     return classes;
 }
 
+// Bytes that most values lie in (a table file, read whole): a value no longer than sixteen bytes
+// that starts sixteen bytes or more before their end is copied sixteen bytes at once, the bytes
+// after it copied along and then written over.
+class ReadableBytes {
+public:
+    static constexpr std::size_t Block = 16;
+
+    ReadableBytes() = default;
+    explicit ReadableBytes(std::string_view bytes)
+        : m_begin(reinterpret_cast<std::uintptr_t>(bytes.data()))
+        , m_lastBlockStart(bytes.size() >= Block ? bytes.size() - Block : 0)
+        , m_hasBlocks(bytes.size() >= Block) {}
+
+    bool holdsBlockOf(std::string_view text) const {
+        return m_hasBlocks && text.size() <= Block &&
+               reinterpret_cast<std::uintptr_t>(text.data()) - m_begin <= m_lastBlockStart;
+    }
+
+private:
+    std::uintptr_t m_begin = 0;
+    std::size_t m_lastBlockStart = 0;
+    bool m_hasBlocks = false;
+};
+
 // Writes records as CSV records (RFC 4180) or as the objects of a JSON array, one value after
 // another: a value is copied as it is, and only one whose bytes ask for it is quoted or escaped.
 //
@@ -57,6 +83,9 @@ public:
 
     // `keys` are the names of the values, in order: the CSV header row and the JSON keys.
     RecordWriter(OutputFormat format, const std::vector<std::string>& keys, std::string& out);
+
+    // The bytes that values mostly lie in: those are copied sixteen bytes at once.
+    void readFrom(const ReadableBytes& source) { m_source = source; }
 
     // The CSV header row, or the JSON array's opening.
     void writeStart(int records);
@@ -75,9 +104,14 @@ public:
             return;
         }
         const std::string_view prefix = m_prefixes[m_next++];
-        reserve(prefix.size() + text.size() + suffix.size() + m_closing.size());
+        reserve(prefix.size() + text.size() + ReadableBytes::Block + suffix.size() + m_closing.size());
         put(prefix);
-        put(text);
+        if (m_source.holdsBlockOf(text)) {
+            std::memcpy(m_at, text.data(), ReadableBytes::Block);
+            m_at += text.size();
+        } else {
+            put(text);
+        }
         put(suffix);
         put(m_closing);
     }
@@ -107,6 +141,7 @@ private:
     OutputFormat m_format;
     unsigned m_escapedClasses;
     std::string& m_out;
+    ReadableBytes m_source;
     std::vector<std::string> m_keys;
     // What comes before each value: in CSV the comma after the one before, in JSON the key, its
     // punctuation and the value's opening quote (which an escaped value writes itself).
