@@ -70,12 +70,13 @@ namespace {
 
 } // namespace
 
-CategoryTable::ColumnReader CategoryTable::readColumn(int column) const {
+CategoryTable::ColumnReader CategoryTable::readColumn(int column, int fromRow) const {
     ColumnReader reader;
     reader.m_table = this;
     reader.m_column = column;
-    if (column >= 0 && column < m_columnCount) {
-        reader.m_lineIndex = std::size_t(column) * std::size_t(m_rowCount);
+    reader.m_row = std::max(fromRow, 0);
+    if (column >= 0 && column < m_columnCount && reader.m_row < m_rowCount) {
+        reader.m_lineIndex = std::size_t(column) * std::size_t(m_rowCount) + std::size_t(reader.m_row);
         if (reader.m_lineIndex < m_lineCount) {
             reader.m_at = line(reader.m_lineIndex).data();
         }

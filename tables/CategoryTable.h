@@ -64,7 +64,8 @@ public:
         std::size_t m_lineIndex = 0;
         const char* m_at = nullptr; // the start of the line of m_lineIndex
     };
-    ColumnReader readColumn(int column) const;
+    // Reads `column` from row `fromRow` on.
+    ColumnReader readColumn(int column, int fromRow = 0) const;
 
     // The whole file as it was read, and where its cell lines begin: for tools that look at the
     // file itself, its count line and the lines after the cells.

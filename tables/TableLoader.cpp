@@ -6,11 +6,13 @@
 #include "tables/TableParser.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace TableLoader {
@@ -36,6 +38,62 @@ namespace {
     }
 }
 
+constexpr std::size_t PieceSize = 256 * 1024;
+
+// From this size on a file is read on a thread of its own while this one parses what has arrived,
+// so that the system's copy of the bytes and the parse run side by side. A smaller file is read
+// in less time than a thread takes to start.
+constexpr std::size_t ReadAlongsideFrom = 4 * 1024 * 1024;
+
+// Reads up to the buffer's capacity on a thread of its own, handing each piece to `parser` as it
+// arrives. Returns the bytes read: fewer than the capacity where the file ended sooner.
+std::size_t readAlongside(int descriptor, FileBytes& bytes, TableParser& parser) {
+    // The bytes read so far, with Done set once the reading thread has finished.
+    constexpr std::size_t Done = std::size_t(1) << (sizeof(std::size_t) * 8 - 1);
+    std::atomic<std::size_t> arrived{0};
+    int error = 0;
+    char* const data = bytes.data();
+    const std::size_t capacity = bytes.capacity();
+    {
+        // Joined when this block is left, even by an exception from the parse.
+        const std::jthread reader([&] {
+            std::size_t filled = 0;
+            while (filled < capacity) {
+                const ssize_t got = ::read(descriptor, data + filled, std::min(PieceSize, capacity - filled));
+                if (got < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (got < 0) {
+                    error = errno;
+                }
+                if (got <= 0) {
+                    break;
+                }
+                filled += std::size_t(got);
+                arrived.store(filled, std::memory_order_release);
+                arrived.notify_one();
+            }
+            arrived.store(filled | Done, std::memory_order_release);
+            arrived.notify_one();
+        });
+        std::size_t parsed = 0;
+        for (std::size_t state = 0; (state & Done) == 0;) {
+            arrived.wait(parsed, std::memory_order_acquire);
+            state = arrived.load(std::memory_order_acquire);
+            const std::size_t available = state & ~Done;
+            if (available > parsed) {
+                bytes.setSize(available);
+                parser.feed(data, available);
+                parsed = available;
+            }
+        }
+    }
+    if (error != 0) {
+        raiseSystemError(error);
+    }
+    return bytes.size();
+}
+
 // Reads the file in pieces that the processor's cache holds, each parsed as soon as it is read, into
 // storage that nothing touched before.
 std::int32_t readTable(const std::string& fileName, int columnCount, CategoryTable& table) {
@@ -48,10 +106,9 @@ std::int32_t readTable(const std::string& fileName, int columnCount, CategoryTab
     if (std::uint64_t(info.st_size) > std::numeric_limits<std::uint32_t>::max()) {
         raiseSystemError(EFBIG);
     }
-    constexpr std::size_t pieceSize = 256 * 1024;
     FileBytes bytes{std::size_t(info.st_size)};
     TableParser parser(columnCount, bytes.capacity());
-    std::size_t filled = 0;
+    std::size_t filled = bytes.capacity() >= ReadAlongsideFrom ? readAlongside(file.descriptor(), bytes, parser) : 0;
     char probe[4096];
     for (;;) {
         // Read into the buffer while it has room; once it is full, a small probe
@@ -59,7 +116,7 @@ std::int32_t readTable(const std::string& fileName, int columnCount, CategoryTab
         const bool full = filled == bytes.capacity();
         const ssize_t got =
             full ? ::read(file.descriptor(), probe, sizeof probe)
-                 : ::read(file.descriptor(), bytes.data() + filled, std::min(pieceSize, bytes.capacity() - filled));
+                 : ::read(file.descriptor(), bytes.data() + filled, std::min(PieceSize, bytes.capacity() - filled));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;

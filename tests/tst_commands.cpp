@@ -797,6 +797,36 @@ private slots:
         QCOMPARE(lines, (QStringList{"2147483649", "2147483651"}));
     }
 
+    // A long table is checked in pieces side by side: its problems still come in the order of its
+    // lines, across the pieces' edges and from column to column.
+    void problemsOfALongTableInLineOrder() {
+        const CategoryDescription& baits = describe(Category::Baits);
+        const int numberColumn = baits.numbers.front().column;
+        constexpr int records = 3 * 65536 + 10;
+        const QList<int> badRows{0, 65535, 65536, 131071, 131072, records - 1};
+        std::string bytes = std::to_string(records) + "\r\n";
+        QStringList expected;
+        for (int column = 0; column < baits.columns; ++column) {
+            for (int row = 0; row < records; ++row) {
+                const bool bad = column == numberColumn && badRows.contains(row);
+                bytes += bad ? "x" : "1";
+                bytes += "\r\n";
+                if (bad) {
+                    expected << QString::number(2 + std::int64_t(column) * records + row);
+                }
+            }
+        }
+        CategoryTable table;
+        const std::int32_t count = TableLoader::parseTable(bytes, baits.columns, table);
+        QStringList lines;
+        checkTable(baits, table, count, QStringLiteral("baits.st3"), {}, [&](const Problem& problem) {
+            if (problem.message.contains(QStringLiteral("\"x\""))) {
+                lines << QString::number(problem.line);
+            }
+        });
+        QCOMPARE(lines, expected);
+    }
+
     // A table that cannot be read: check says in words what the window's number means.
     void unreadableTablesSaidInWords_data() {
         QTest::addColumn<QString>("setup");

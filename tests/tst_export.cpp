@@ -9,6 +9,7 @@
 #include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
 #include "tables/CellText.h"
+#include "tables/TableLoader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -263,7 +264,8 @@ private slots:
     // blocks' edges, in CSV and in JSON.
     void manyRecordsKeepTheirCells_data() {
         QTest::addColumn<int>("records");
-        for (int records : {255, 256, 257, 700}) {
+        // Blocks of 64 records, chunks of 4096 written by threads side by side.
+        for (int records : {63, 64, 65, 700, 4095, 4097, 3 * 4096 + 5}) {
             QTest::newRow(qPrintable(QString::number(records))) << records;
         }
     }
@@ -309,6 +311,39 @@ private slots:
                 QCOMPARE(object.value(exportColumnOf(rods, column)).toString(), rodRecords[row][column]);
             }
         }
+    }
+
+    // However many threads write a long table, the output is what one writes, and a failed write
+    // ends the export with its error.
+    void workersWriteWhatOneWrites() {
+        const CategoryDescription& lures = describe(Category::Lures);
+        constexpr int records = 2 * 4096 + 100;
+        std::string file = std::to_string(records) + "\r\n";
+        for (int line = 0; line < records * lures.columns; ++line) {
+            file += line % 5 == 0 ? "a,\"b\"" : std::to_string(line % 97);
+            file += "\r\n";
+        }
+        CategoryTable table;
+        QCOMPARE(TableLoader::parseTable(file, lures.columns, table), records);
+        for (const OutputFormat format : {OutputFormat::Csv, OutputFormat::Json}) {
+            std::string alone;
+            std::string together;
+            BufferedOutput oneWorker([&](std::string_view text) { alone += text; });
+            exportRecords(lures, table, records, QString(), format, oneWorker, 1);
+            BufferedOutput threeWorkers([&](std::string_view text) { together += text; });
+            exportRecords(lures, table, records, QString(), format, threeWorkers, 3);
+            QVERIFY(alone.size() > std::size_t(records) * 100);
+            QVERIFY(alone == together);
+        }
+        int writes = 0;
+        BufferedOutput failing([&](std::string_view) {
+            if (++writes == 3) {
+                throw std::runtime_error("disk full");
+            }
+        });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 exportRecords(lures, table, records, QString(), OutputFormat::Csv, failing, 3));
+        QCOMPARE(writes, 3);
     }
 
     // Values that CSV quotes or JSON escapes, in a field that shows its cell and in one that adds

@@ -203,6 +203,14 @@ private slots:
                     QVERIFY2(block[std::size_t(2 * i)] == expected, where.constData());
                 }
             }
+            // A reader may start at any row, as the threads of an export do.
+            for (const int from : {1, 5, rows}) {
+                CategoryTable::ColumnReader fromRow = table.readColumn(column, from);
+                for (int row = from; row < from + 3; ++row) {
+                    const std::string_view expected = row < table.rowCount() ? table.cell(column, row) : "";
+                    QVERIFY2(fromRow.next() == expected, qPrintable(QStringLiteral("cell %1,%2").arg(column).arg(row)));
+                }
+            }
         }
     }
 
@@ -306,6 +314,37 @@ private slots:
         QCOMPARE(cell(table, 0, 1), QStringLiteral("Hook B"));
         QCOMPARE(cell(table, 1, 0), QStringLiteral("H1"));
         QCOMPARE(cell(table, 1, 1), QString());
+    }
+
+    // A large file is read on a thread of its own while the parse follows it: the table is the
+    // same as from the bytes parsed whole, odd bytes, lines past the cells and all.
+    void largeFileLoadsLikeItsBytes() {
+        std::string bytes = "300000\r\n";
+        for (int line = 0; bytes.size() < 9 * 1024 * 1024; ++line) {
+            bytes += "cell " + std::to_string(line);
+            bytes += line % 100003 == 7 ? "\r" : (line % 200003 == 11 ? "\x1A" : "");
+            bytes += line % 3 == 0 ? "\n" : "\r\n";
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lures.st3"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+        file.close();
+        CategoryTable loaded;
+        std::int32_t count = 0;
+        TableLoader::LoadCategoryTable(path.toStdString(), 2, loaded, count);
+        CategoryTable parsed;
+        QCOMPARE(count, parseTable(bytes, 2, parsed));
+        QCOMPARE(loaded.lineCount(), parsed.lineCount());
+        QVERIFY(loaded.fileBytes() == parsed.fileBytes());
+        for (std::size_t line = 0; line < parsed.lineCount(); line += 997) {
+            QVERIFY2(loaded.line(line) == parsed.line(line), qPrintable(QString::number(line)));
+        }
+        for (int row : {7, 11, 299999}) {
+            QVERIFY(loaded.cell(0, row) == parsed.cell(0, row));
+            QVERIFY(loaded.cell(1, row) == parsed.cell(1, row));
+        }
     }
 };
 

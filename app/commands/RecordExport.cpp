@@ -1,5 +1,6 @@
 #include "app/commands/RecordExport.h"
 
+#include "app/commands/OrderedChunks.h"
 #include "app/commands/PictureFinder.h"
 #include "app/commands/RecordWriter.h"
 #include "app/core/GamePathIndex.h"
@@ -10,6 +11,7 @@
 #include "tables/CellText.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -166,12 +168,13 @@ class RecordBlock {
 public:
     static constexpr int Rows = 64; // a block's cells and the fields' designs stay in the cache
 
-    RecordBlock(const CategoryTable& table, const std::vector<int>& columns, int columnCount)
+    // The records from `firstRow` on.
+    RecordBlock(const CategoryTable& table, const std::vector<int>& columns, int columnCount, int firstRow)
         : m_columns(columns)
         , m_columnCount(std::size_t(std::max(columnCount, 1)))
         , m_cells(m_columnCount * Rows) {
         for (int column : columns) {
-            m_readers.push_back(table.readColumn(column));
+            m_readers.push_back(table.readColumn(column, firstRow));
         }
     }
 
@@ -194,6 +197,51 @@ private:
     std::vector<std::string_view> m_cells; // record after record
 };
 
+// Writes the records of chunks of the table, one chunk at a time.
+class ChunkWriter {
+public:
+    static constexpr int Records = 4096;
+
+    ChunkWriter(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
+                OutputFormat format, const std::vector<std::string>& keys)
+        : m_table(table)
+        , m_records(records)
+        , m_columns(columnsRead(category))
+        , m_columnCount(category.columns)
+        , m_writer(format, keys, m_unused)
+        , m_formatter(category, gameDir, m_paths) {
+        m_writer.readFrom(ReadableBytes(table.fileBytes()));
+    }
+
+    // Writes the records of chunk `chunk` to `text`, in place of what it held.
+    void write(int chunk, std::string& text) {
+        text.clear();
+        m_writer.writeTo(text);
+        const int first = chunk * Records;
+        const int end = first + std::min(Records, m_records - first);
+        RecordBlock block(m_table, m_columns, m_columnCount, first);
+        for (int blockFirst = first; blockFirst < end; blockFirst += RecordBlock::Rows) {
+            const int rows = std::min(RecordBlock::Rows, end - blockFirst);
+            block.read(rows);
+            for (int row = 0; row < rows; ++row) {
+                m_formatter.write(RecordText(block.record(row), QLatin1Char('.')), m_writer);
+                m_writer.endRecord(blockFirst + row + 1 == m_records);
+            }
+        }
+        m_writer.handOn();
+    }
+
+private:
+    const CategoryTable& m_table;
+    int m_records;
+    std::vector<int> m_columns;
+    int m_columnCount;
+    std::string m_unused; // where the writer hands on before it is given a chunk's text
+    RecordWriter m_writer;
+    GamePathIndex m_paths;
+    RecordFormatter m_formatter;
+};
+
 } // namespace
 
 QStringList exportColumns(const CategoryDescription& category) {
@@ -210,26 +258,23 @@ QStringList exportColumns(const CategoryDescription& category) {
 }
 
 void exportRecords(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
-                   OutputFormat format, BufferedOutput& out) {
+                   OutputFormat format, BufferedOutput& out, int workers) {
     std::vector<std::string> keys;
     for (const QString& column : exportColumns(category)) {
         keys.push_back(column.toStdString());
     }
-    RecordWriter writer(format, keys, out.buffer());
-    writer.writeStart(records);
-    RecordBlock block(table, columnsRead(category), category.columns);
-    GamePathIndex paths;
-    RecordFormatter formatter(category, gameDir, paths);
-    writer.readFrom(ReadableBytes(table.fileBytes()));
-    for (int first = 0; first < records; first += RecordBlock::Rows) {
-        const int rows = std::min(RecordBlock::Rows, records - first);
-        block.read(rows);
-        for (int row = 0; row < rows; ++row) {
-            formatter.write(RecordText(block.record(row), QLatin1Char('.')), writer);
-            writer.endRecord(first + row + 1 == records);
-            out.written();
-        }
+    RecordWriter ends(format, keys, out.buffer());
+    ends.writeStart(records);
+    ends.handOn();
+    const int chunks = records / ChunkWriter::Records + (records % ChunkWriter::Records != 0);
+    workers = std::clamp(workers > 0 ? workers : OrderedChunks::workersHere(), 1, std::max(chunks, 1));
+    std::vector<std::unique_ptr<ChunkWriter>> writers;
+    std::vector<OrderedChunks::Maker<std::string>> makers;
+    for (int worker = 0; worker < workers; ++worker) {
+        writers.push_back(std::make_unique<ChunkWriter>(category, table, records, gameDir, format, keys));
+        makers.push_back([writer = writers.back().get()](int chunk, std::string& text) { writer->write(chunk, text); });
     }
-    writer.writeEnd();
+    OrderedChunks::make<std::string>(chunks, makers, [&](std::string& text) { out.writeThrough(text); });
+    ends.writeEnd();
     out.flush();
 }

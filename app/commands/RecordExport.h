@@ -19,6 +19,7 @@ QStringList exportColumns(const CategoryDescription& category);
 // or as a JSON array of objects with the same keys. Values are what the page shows: decoded
 // words, units, flags, the bait sizes worked out (with a point as the decimal separator), the
 // colour as #rrggbb, the picture as the path found in `gameDir` (empty when there is none). A
-// code that leaves its field as it was exports as empty.
+// code that leaves its field as it was exports as empty. A long table is written by `workers`
+// threads side by side (0: one for each processor, at most four), the output the same.
 void exportRecords(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
-                   OutputFormat format, BufferedOutput& out);
+                   OutputFormat format, BufferedOutput& out, int workers = 0);

@@ -7,7 +7,7 @@
 RecordWriter::RecordWriter(OutputFormat format, const std::vector<std::string>& keys, std::string& out)
     : m_format(format)
     , m_escapedClasses(format == OutputFormat::Csv ? ByteClass::CsvSpecial : ByteClass::JsonSpecial)
-    , m_out(out)
+    , m_out(&out)
     , m_keys(keys)
     , m_room(PieceSize * 2, '\0')
     , m_at(m_room.data())
@@ -87,6 +87,6 @@ void RecordWriter::grow(std::size_t bytes) {
 }
 
 void RecordWriter::handOn() {
-    m_out.append(m_room.data(), std::size_t(m_at - m_room.data()));
+    m_out->append(m_room.data(), std::size_t(m_at - m_room.data()));
     m_at = m_room.data();
 }

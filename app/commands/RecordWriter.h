@@ -86,6 +86,13 @@ public:
 
     // The bytes that values mostly lie in: those are copied sixteen bytes at once.
     void readFrom(const ReadableBytes& source) { m_source = source; }
+    // Hands on what is written so far, from now on to `out`.
+    void writeTo(std::string& out) {
+        handOn();
+        m_out = &out;
+    }
+    // Hands on all that is written so far.
+    void handOn();
 
     // The CSV header row, or the JSON array's opening.
     void writeStart(int records);
@@ -136,11 +143,10 @@ private:
         m_at = at;
     }
     void put(char c) { *m_at++ = c; }
-    void handOn();
 
     OutputFormat m_format;
     unsigned m_escapedClasses;
-    std::string& m_out;
+    std::string* m_out;
     ReadableBytes m_source;
     std::vector<std::string> m_keys;
     // What comes before each value: in CSV the comma after the one before, in JSON the key, its

@@ -1,5 +1,6 @@
 #include "app/commands/TableCheck.h"
 
+#include "app/commands/OrderedChunks.h"
 #include "app/commands/PictureFinder.h"
 #include "app/core/AppError.h"
 #include "pages/categories/Categories.h"
@@ -73,6 +74,9 @@ std::vector<std::vector<ColumnCheck>> columnChecks(const CategoryDescription& ca
     }
     return checks;
 }
+
+// The rows of a column checked as one piece.
+constexpr std::int64_t PieceRows = 65536;
 
 // Whether the cell is at most nine decimal digits, which both number rules read whole: most
 // number cells are, and need no closer look.
@@ -260,33 +264,63 @@ int checkTable(const CategoryDescription& category, const CategoryTable& table, 
 
     // Every cell of a checked column, in the order of the file's lines.
     const std::vector<std::vector<ColumnCheck>> checks = columnChecks(category, context);
-    // The folders are listed once for all the tables of a run, or for this table without a context's index.
-    const std::shared_ptr<GamePathIndex> paths = context.paths ? context.paths : std::make_shared<GamePathIndex>();
-    PictureFinder pictures(context.gameDir, category.picture.folder, *paths);
-    // Column by column, as the file holds the cells; columns without checks are not read at all.
+    // Columns without checks are not read at all. The cells of the others are checked in pieces
+    // of a column, side by side on the processors; their problems are reported in the order of
+    // the file's lines, and a piece's problems are all that wait at once.
+    struct Piece {
+        int column;
+        std::int64_t firstRow;
+        std::int64_t rows;
+    };
+    std::vector<Piece> pieces;
     for (int column = 0; column < category.columns; ++column) {
-        const std::vector<ColumnCheck>& columnChecks = checks[std::size_t(column)];
         const std::int64_t firstLine = std::int64_t(column) * rows;
         const std::int64_t cellsInFile = std::clamp<std::int64_t>(std::min(lines, cellLines) - firstLine, 0, rows);
-        if (columnChecks.empty() || cellsInFile == 0) {
+        if (checks[std::size_t(column)].empty()) {
             continue;
         }
-        // The reader gives a cell with a stray CR or a Ctrl-Z as the table holds it, cleaned.
-        CategoryTable::ColumnReader reader = table.readColumn(column);
-        std::array<std::string_view, 256> cells;
-        for (std::int64_t first = 0; first < cellsInFile; first += std::int64_t(cells.size())) {
-            const int count = int(std::min<std::int64_t>(std::int64_t(cells.size()), cellsInFile - first));
-            reader.read(count, cells.data(), 1);
-            for (int i = 0; i < count; ++i) {
-                for (const ColumnCheck& check : columnChecks) {
-                    if (const QString message = cellProblem(check, cells[std::size_t(i)], context, pictures);
-                        !message.isEmpty()) {
-                        problem(countLine + 1 + firstLine + first + i, message);
+        for (std::int64_t first = 0; first < cellsInFile; first += PieceRows) {
+            pieces.push_back({column, first, std::min(PieceRows, cellsInFile - first)});
+        }
+    }
+    struct Found {
+        std::int64_t line;
+        QString message;
+    };
+    // The folders are listed once for all the tables of a run, or for this table without a context's index.
+    const std::shared_ptr<GamePathIndex> paths = context.paths ? context.paths : std::make_shared<GamePathIndex>();
+    const int workers = std::clamp(OrderedChunks::workersHere(), 1, std::max(int(pieces.size()), 1));
+    std::vector<std::unique_ptr<PictureFinder>> finders;
+    std::vector<OrderedChunks::Maker<std::vector<Found>>> makers;
+    for (int worker = 0; worker < workers; ++worker) {
+        finders.push_back(std::make_unique<PictureFinder>(context.gameDir, category.picture.folder, *paths));
+        makers.push_back([&, &pictures = *finders.back()](int index, std::vector<Found>& found) {
+            found.clear();
+            const Piece& piece = pieces[std::size_t(index)];
+            const std::vector<ColumnCheck>& pieceChecks = checks[std::size_t(piece.column)];
+            const std::int64_t firstLine = countLine + 1 + std::int64_t(piece.column) * rows + piece.firstRow;
+            // The reader gives a cell with a stray CR or a Ctrl-Z as the table holds it, cleaned.
+            CategoryTable::ColumnReader reader = table.readColumn(piece.column, int(piece.firstRow));
+            std::array<std::string_view, 256> cells;
+            for (std::int64_t first = 0; first < piece.rows; first += std::int64_t(cells.size())) {
+                const int count = int(std::min<std::int64_t>(std::int64_t(cells.size()), piece.rows - first));
+                reader.read(count, cells.data(), 1);
+                for (int i = 0; i < count; ++i) {
+                    for (const ColumnCheck& check : pieceChecks) {
+                        if (QString message = cellProblem(check, cells[std::size_t(i)], context, pictures);
+                            !message.isEmpty()) {
+                            found.push_back({firstLine + first + i, std::move(message)});
+                        }
                     }
                 }
             }
-        }
+        });
     }
+    OrderedChunks::make<std::vector<Found>>(int(pieces.size()), makers, [&](std::vector<Found>& found) {
+        for (const Found& one : found) {
+            problem(one.line, one.message);
+        }
+    });
     return reported;
 }
 

@@ -24,6 +24,13 @@ public:
             flush();
         }
     }
+    // Hands `text` on after what the buffer holds, without copying it into the buffer.
+    void writeThrough(std::string_view text) {
+        flush();
+        if (!text.empty()) {
+            m_sink(text);
+        }
+    }
     void flush() {
         if (!m_buffer.empty()) {
             m_sink(m_buffer);

@@ -22,6 +22,7 @@ QString GamePathIndex::resolve(const QString& path) {
     // The file system ignores case already.
     return path;
 #else
+    const std::lock_guard lock(m_mutex);
     if (path.isEmpty()) {
         return path;
     }

@@ -4,12 +4,14 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <mutex>
 #include <unordered_map>
 
 // Resolves paths as GamePath::resolve does, but lists each folder once and remembers its entries:
 // for the commands, which look up many names in the same few folders within one run. A name is
 // then a look-up in memory, whether it is there or not; only a path that is found costs a call to
-// the system. Entries made or removed after a folder was listed are not seen.
+// the system. Entries made or removed after a folder was listed are not seen. Threads may share
+// one index: a look-up waits for the one before it.
 class GamePathIndex {
 public:
     // The existing path that `path` names when letter case is ignored: an exact match first, then
@@ -29,4 +31,5 @@ private:
 
     // Node-based, so that a listing stays where it is while the search lists further folders.
     std::unordered_map<QString, Listing> m_listings;
+    std::mutex m_mutex;
 };
