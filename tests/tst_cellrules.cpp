@@ -39,6 +39,8 @@ void TestCellRules::integerRule_data() {
     QTest::newRow("lower-case hex digits") << QByteArray("$ff") << 255;
     QTest::newRow("hex letter beyond F stops") << QByteArray("$1G") << 1;
     QTest::newRow("trailing garbage drops the sign") << QByteArray("-12abc") << 12;
+    QTest::newRow("nine digits") << QByteArray("999999999") << 999999999;
+    QTest::newRow("digits then a letter") << QByteArray("12a") << 12;
     QTest::newRow("largest int") << QByteArray("2147483647") << 2147483647;
     QTest::newRow("int max plus one wraps") << QByteArray("2147483648") << -2147483647 - 1;
     QTest::newRow("int min") << QByteArray("-2147483648") << -2147483647 - 1;

@@ -112,7 +112,13 @@ public:
         }
         const std::string_view prefix = m_prefixes[m_next++];
         reserve(prefix.size() + text.size() + ReadableBytes::Block + suffix.size() + m_closing.size());
-        put(prefix);
+        if (m_format == OutputFormat::Csv) {
+            // A comma before every value but the first.
+            *m_at = ',';
+            m_at += prefix.size();
+        } else {
+            put(prefix);
+        }
         if (m_source.holdsBlockOf(text)) {
             std::memcpy(m_at, text.data(), ReadableBytes::Block);
             m_at += text.size();

@@ -10,6 +10,18 @@ std::int32_t integerRule(std::string_view cell) {
 }
 
 IntegerRead readInteger(std::string_view cell) {
+    // Most cells are a few decimal digits: nine of them always fit.
+    if (!cell.empty() && cell.size() <= 9) {
+        std::uint32_t value = 0;
+        bool digits = true;
+        for (char c : cell) {
+            digits = digits && c >= '0' && c <= '9';
+            value = value * 10 + std::uint32_t(c - '0');
+        }
+        if (digits) {
+            return {std::int32_t(value), NumberReading::Whole};
+        }
+    }
     const auto [afterSign, negative] = NumberScanner::sign(cell, NumberScanner::skipSpaces(cell, 0));
     const auto [digitsStart, base] = NumberScanner::radix(cell, afterSign);
     std::size_t pos = digitsStart;
