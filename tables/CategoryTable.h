@@ -72,6 +72,9 @@ public:
     std::string_view fileBytes() const { return m_buffer.view(); }
     std::size_t cellsStart() const;
 
+    // Whether every cell is its line of the file as read: no cell was cleaned or written.
+    bool cellsAreTheirLines() const { return m_written.empty(); }
+
     // Memory held by the table, for the benchmark.
     std::size_t memoryUsage() const;
 

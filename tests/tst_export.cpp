@@ -261,7 +261,8 @@ private slots:
     }
 
     // Records are read a block of them at a time: every record keeps its own cells across the
-    // blocks' edges, in CSV and in JSON.
+    // blocks' edges, in CSV and in JSON, and a value that asks for quotes gets them whatever its
+    // block holds besides.
     void manyRecordsKeepTheirCells_data() {
         QTest::addColumn<int>("records");
         // Blocks of 64 records, chunks of 4096 written by threads side by side.
@@ -284,8 +285,9 @@ private slots:
             QStringList rod(rods.columns);
             rod[0] = QStringLiteral("Rod %1").arg(row);
             rod[LengthColumn] = QString::number(row);
+            // Now and then a value that is quoted among values that are not, in the same block.
             for (int column : textColumns) {
-                rod[column] = QStringLiteral("c%1r%2").arg(column).arg(row);
+                rod[column] = QString::fromLatin1(row % 97 == 5 ? "c%1r%2,\"q\"" : "c%1r%2").arg(column).arg(row);
             }
             rodRecords << rod;
         }

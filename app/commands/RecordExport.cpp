@@ -36,6 +36,66 @@ std::string_view hexColour(const RecordText& record, int redColumn, char (&text)
     return {text, 7};
 }
 
+// The cells of a block of records, read column by column: each column's cells of the block
+// lie one after another in the table, so the table is read as one stream at a time instead
+// of one stream per column at once, and the block's cells are still in the cache when its
+// records are written.
+class RecordBlock {
+public:
+    static constexpr int Rows = 64; // a block's cells and the fields' designs stay in the cache
+
+    // The records from `firstRow` on.
+    RecordBlock(const CategoryTable& table, const std::vector<int>& columns, int columnCount, int firstRow)
+        : m_columns(columns)
+        , m_columnCount(std::size_t(std::max(columnCount, 1)))
+        , m_cells(m_columnCount * Rows)
+        , m_plain(m_columnCount, false)
+        , m_cellsAreLines(table.cellsAreTheirLines()) {
+        for (int column : columns) {
+            m_readers.push_back(table.readColumn(column, firstRow));
+        }
+    }
+
+    // Reads the cells of the next `rows` records (at most Rows).
+    void read(int rows) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            std::string_view* const first = m_cells.data() + m_columns[i];
+            m_readers[i].read(rows, first, m_columnCount);
+            m_plain[std::size_t(m_columns[i])] = m_cellsAreLines && hasNoClassesBesideLineEnds(span(first, rows));
+        }
+    }
+
+    // Whether no cell of the column in this block has a byte class: all are shown as their bytes,
+    // and none is quoted or escaped.
+    bool plain(int column) const { return m_plain[std::size_t(column)] != 0; }
+
+    // The cells of record `row` of the block, by column; a column that is not read is empty.
+    std::span<const std::string_view> record(int row) const {
+        return {m_cells.data() + std::size_t(row) * m_columnCount, m_columnCount};
+    }
+
+private:
+    // The bytes from the first cell of a column in the block to the end of its last: consecutive
+    // lines of the table. Rows past the file's lines are empty and lie nowhere.
+    std::string_view span(const std::string_view* first, int rows) const {
+        const std::string_view* last = first + std::size_t(rows - 1) * m_columnCount;
+        while (last > first && !last->data()) {
+            last -= m_columnCount;
+        }
+        if (rows == 0 || !first->data()) {
+            return {};
+        }
+        return {first->data(), std::size_t(last->data() + last->size() - first->data())};
+    }
+
+    std::vector<int> m_columns;
+    std::vector<CategoryTable::ColumnReader> m_readers;
+    std::size_t m_columnCount;
+    std::vector<std::string_view> m_cells; // record after record
+    std::vector<char> m_plain;             // by column
+    bool m_cellsAreLines;
+};
+
 // The fields of the export and the columns they read.
 class RecordFormatter {
 public:
@@ -53,12 +113,13 @@ public:
         }
     }
 
-    // The value of every column, in order.
-    void write(const RecordText& record, RecordWriter& writer) {
+    // The value of every column of record `row` of the block, in order.
+    void write(const RecordBlock& block, int row, RecordWriter& writer) {
+        const RecordText record(block.record(row), QLatin1Char('.'));
         writer.startRecord();
-        writeCell(writer, record.cell(0), Ampersands::AsTyped);
+        writeCell(writer, record.cell(0), classesOf(block, 0, record.cell(0)), Ampersands::AsTyped);
         for (const ExportedField& field : m_fields) {
-            writeValue(writer, field, record);
+            writeValue(writer, field, block, record);
         }
         if (m_category.picture.column != NoColumn) {
             writer.value(m_pictures.find(record.cell(m_category.picture.column)));
@@ -76,8 +137,12 @@ private:
         unsigned unitClasses; // the byte classes of its unit
     };
 
-    [[gnu::always_inline]] static void writeCell(RecordWriter& writer, std::string_view cell, Ampersands ampersands) {
-        const unsigned classes = byteClassesOf(cell);
+    static unsigned classesOf(const RecordBlock& block, int column, std::string_view cell) {
+        return block.plain(column) ? 0 : byteClassesOf(cell);
+    }
+
+    [[gnu::always_inline]] static void writeCell(RecordWriter& writer, std::string_view cell, unsigned classes,
+                                                 Ampersands ampersands) {
         if (showsAsItsBytes(classes, ampersands)) {
             writer.value(cell, classes);
         } else {
@@ -87,13 +152,15 @@ private:
 
     // Most values are the cell's own bytes or a word of the description; only cells in another
     // code page, mnemonic marks and the worked-out sizes go through Qt's text.
-    static void writeValue(RecordWriter& writer, const ExportedField& exported, const RecordText& record) {
+    static void writeValue(RecordWriter& writer, const ExportedField& exported, const RecordBlock& block,
+                           const RecordText& record) {
         const Rule& rule = exported.design->rule;
         const Ampersands ampersands = exported.ampersands;
         const std::string_view cell = exported.column == NoColumn ? std::string_view() : record.cell(exported.column);
         switch (exported.kind) {
         case RuleKind::Text:
-            writeCell(writer, cell, ampersands);
+            writeCell(writer, cell, exported.column == NoColumn ? 0 : classesOf(block, exported.column, cell),
+                      ampersands);
             return;
         case RuleKind::Code:
             writer.value(decodeWord(cell, rule.codes, rule.unlisted).value_or(std::string_view()));
@@ -101,7 +168,8 @@ private:
         case RuleKind::Unit:
         case RuleKind::UnitUnlessZero:
         case RuleKind::UnitWhenSet:
-            if (const unsigned classes = byteClassesOf(cell) | exported.unitClasses;
+            if (const unsigned classes =
+                    (exported.column == NoColumn ? 0 : classesOf(block, exported.column, cell)) | exported.unitClasses;
                 showsAsItsBytes(classes, ampersands)) {
                 if (showsUnit(rule, cell)) {
                     writer.value(cell, rule.unit, classes);
@@ -160,43 +228,6 @@ std::vector<int> columnsRead(const CategoryDescription& category) {
     return columns;
 }
 
-// The cells of a block of records, read column by column: each column's cells of the block
-// lie one after another in the table, so the table is read as one stream at a time instead
-// of one stream per column at once, and the block's cells are still in the cache when its
-// records are written.
-class RecordBlock {
-public:
-    static constexpr int Rows = 64; // a block's cells and the fields' designs stay in the cache
-
-    // The records from `firstRow` on.
-    RecordBlock(const CategoryTable& table, const std::vector<int>& columns, int columnCount, int firstRow)
-        : m_columns(columns)
-        , m_columnCount(std::size_t(std::max(columnCount, 1)))
-        , m_cells(m_columnCount * Rows) {
-        for (int column : columns) {
-            m_readers.push_back(table.readColumn(column, firstRow));
-        }
-    }
-
-    // Reads the cells of the next `rows` records (at most Rows).
-    void read(int rows) {
-        for (std::size_t i = 0; i < m_columns.size(); ++i) {
-            m_readers[i].read(rows, m_cells.data() + m_columns[i], m_columnCount);
-        }
-    }
-
-    // The cells of record `row` of the block, by column; a column that is not read is empty.
-    std::span<const std::string_view> record(int row) const {
-        return {m_cells.data() + std::size_t(row) * m_columnCount, m_columnCount};
-    }
-
-private:
-    std::vector<int> m_columns;
-    std::vector<CategoryTable::ColumnReader> m_readers;
-    std::size_t m_columnCount;
-    std::vector<std::string_view> m_cells; // record after record
-};
-
 // Writes the records of chunks of the table, one chunk at a time.
 class ChunkWriter {
 public:
@@ -224,7 +255,7 @@ public:
             const int rows = std::min(RecordBlock::Rows, end - blockFirst);
             block.read(rows);
             for (int row = 0; row < rows; ++row) {
-                m_formatter.write(RecordText(block.record(row), QLatin1Char('.')), m_writer);
+                m_formatter.write(block, row, m_writer);
                 m_writer.endRecord(blockFirst + row + 1 == m_records);
             }
         }

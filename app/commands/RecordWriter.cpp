@@ -4,6 +4,36 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+bool hasNoClassesBesideLineEnds(std::string_view bytes) {
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i controls = _mm_set1_epi8(0x1F);
+    for (; at + 16 <= bytes.size(); at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
+        const auto is = [&](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(block, controls), block);
+        const __m128i lineEnd = _mm_or_si128(is('\r'), is('\n'));
+        const __m128i marked = _mm_or_si128(_mm_or_si128(is('&'), is(',')), _mm_or_si128(is('"'), is('\\')));
+        // Bytes from 0x80 on have their top bit set, which the mask gathers with the rest.
+        const __m128i classed = _mm_or_si128(_mm_or_si128(marked, _mm_andnot_si128(lineEnd, control)), block);
+        if (_mm_movemask_epi8(classed) != 0) {
+            return false;
+        }
+    }
+#endif
+    for (; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (c != '\r' && c != '\n' && ByteClass::OfByte[static_cast<unsigned char>(c)] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 RecordWriter::RecordWriter(OutputFormat format, const std::vector<std::string>& keys, std::string& out)
     : m_format(format)
     , m_escapedClasses(format == OutputFormat::Csv ? ByteClass::CsvSpecial : ByteClass::JsonSpecial)

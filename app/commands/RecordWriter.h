@@ -47,6 +47,10 @@ inline unsigned byteClassesOf(std::string_view text) {
     return classes;
 }
 
+// Whether no byte of `bytes` other than CR and LF has a class: the lines between them, or the
+// consecutive cells of a table, then have none. Sixteen bytes are looked at at once.
+bool hasNoClassesBesideLineEnds(std::string_view bytes);
+
 // Bytes that most values lie in (a table file, read whole): a value no longer than sixteen bytes
 // that starts sixteen bytes or more before their end is copied sixteen bytes at once, the bytes
 // after it copied along and then written over.
