@@ -152,6 +152,13 @@ private slots:
             mixed += line % 5 == 0 ? "\n" : "\r\n";
         }
         QTest::newRow("oddBytesEverywhere") << QByteArray::fromStdString(mixed) << 3 << 40 << 40 << 0 << 0 << "0";
+        std::string lines = "100\r\n";
+        for (int line = 0; line < 300; ++line) {
+            // Lines of every length from none to well past sixty-four bytes, ending in CR LF or LF.
+            lines += std::string(std::size_t((line * 37) % 150), char('a' + line % 26));
+            lines += line % 4 == 0 ? "\n" : "\r\n";
+        }
+        QTest::newRow("longAndShortLines") << QByteArray::fromStdString(lines) << 3 << 100 << 100 << 0 << 0 << "";
         QTest::newRow("blankCountLine") << QByteArray::fromStdString(std::string(70, ' ') + "\n\n  2  \r\nx\ry\r\nz\r")
                                         << 1 << 2 << 2 << 1 << 0 << "";
     }
