@@ -69,6 +69,12 @@ public:
     // and none is quoted or escaped.
     bool plain(int column) const { return m_plain[std::size_t(column)] != 0; }
 
+    // The cell of record `row` of the block in `column`; one that is not read, or no column, is empty.
+    std::string_view cell(int row, int column) const {
+        return std::size_t(column) < m_columnCount ? m_cells[std::size_t(row) * m_columnCount + std::size_t(column)]
+                                                   : std::string_view();
+    }
+
     // The cells of record `row` of the block, by column; a column that is not read is empty.
     std::span<const std::string_view> record(int row) const {
         return {m_cells.data() + std::size_t(row) * m_columnCount, m_columnCount};
@@ -116,10 +122,11 @@ public:
     // The value of every column of record `row` of the block, in order.
     void write(const RecordBlock& block, int row, RecordWriter& writer) {
         const RecordText record(block.record(row), QLatin1Char('.'));
+        const std::string_view name = block.cell(row, 0);
         writer.startRecord();
-        writeCell(writer, record.cell(0), classesOf(block, 0, record.cell(0)), Ampersands::AsTyped);
+        writeCell(writer, name, classesOf(block, 0, name), Ampersands::AsTyped);
         for (const ExportedField& field : m_fields) {
-            writeValue(writer, field, block, record);
+            writeValue(writer, field, block, row, record);
         }
         if (m_category.picture.column != NoColumn) {
             writer.value(m_pictures.find(record.cell(m_category.picture.column)));
@@ -152,11 +159,11 @@ private:
 
     // Most values are the cell's own bytes or a word of the description; only cells in another
     // code page, mnemonic marks and the worked-out sizes go through Qt's text.
-    static void writeValue(RecordWriter& writer, const ExportedField& exported, const RecordBlock& block,
+    static void writeValue(RecordWriter& writer, const ExportedField& exported, const RecordBlock& block, int row,
                            const RecordText& record) {
         const Rule& rule = exported.design->rule;
         const Ampersands ampersands = exported.ampersands;
-        const std::string_view cell = exported.column == NoColumn ? std::string_view() : record.cell(exported.column);
+        const std::string_view cell = block.cell(row, exported.column);
         switch (exported.kind) {
         case RuleKind::Text:
             writeCell(writer, cell, exported.column == NoColumn ? 0 : classesOf(block, exported.column, cell),
