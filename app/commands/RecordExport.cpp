@@ -84,12 +84,12 @@ private:
     // The bytes from the first cell of a column in the block to the end of its last: consecutive
     // lines of the table. Rows past the file's lines are empty and lie nowhere.
     std::string_view span(const std::string_view* first, int rows) const {
+        if (rows <= 0 || !first->data()) {
+            return {};
+        }
         const std::string_view* last = first + std::size_t(rows - 1) * m_columnCount;
         while (last > first && !last->data()) {
             last -= m_columnCount;
-        }
-        if (rows == 0 || !first->data()) {
-            return {};
         }
         return {first->data(), std::size_t(last->data() + last->size() - first->data())};
     }
