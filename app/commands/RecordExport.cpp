@@ -187,7 +187,9 @@ private:
             }
             break;
         case RuleKind::Swatch: {
-            char text[ReadableBytes::Block]; // a block, as the writer may read values
+            // Room for a whole block: the writer copies blocks only from the table's bytes, but the
+            // compiler cannot tell, and warns of a copy past a smaller array.
+            char text[ReadableBytes::Block];
             writer.value(hexColour(record, exported.column, text), 0);
             return;
         }
