@@ -134,7 +134,7 @@ int TStringGrid::rowAt(int y) const {
     return row < rowCount() ? int(row) : -1;
 }
 
-void TStringGrid::paintEvent(QPaintEvent*) {
+void TStringGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QPalette& colours = palette();
     const int width = viewport()->width();
@@ -146,6 +146,10 @@ void TStringGrid::paintEvent(QPaintEvent*) {
     for (int i = 0; i < rowsToDraw && std::int64_t(top) + i < rowCount(); ++i) {
         const int row = top + i;
         const QRect cell(0, i * rowPitch, m_colWidth0, DefaultRowHeight);
+        // A selection that moves repaints two rows: the others, laid out again, would draw nothing.
+        if (!event->rect().intersects(QRect(0, cell.top(), width, rowPitch))) {
+            continue;
+        }
         if (m_colWidth0 > 0) {
             const bool selected = row == m_row && (m_rowSelect || m_col == 0);
             if (selected) {
