@@ -1,10 +1,29 @@
 #include "pages/TGroupBox.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
+
 constexpr int captionLeft = 8;
+
+// The lines a one-pixel pen draws for `rect`, its right and bottom edges one pixel outside it, as
+// four fills: stroking them costs many times as much.
+void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
+    if (rect.width() < 1 || rect.height() < 1) {
+        painter.setPen(colour);
+        painter.drawRect(rect);
+        return;
+    }
+    const int width = rect.width() + 1;
+    const int height = rect.height() + 1;
+    painter.fillRect(QRect(rect.left(), rect.top(), width, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + rect.height(), width, 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, height), colour);
+    painter.fillRect(QRect(rect.left() + rect.width(), rect.top(), 1, height), colour);
 }
+
+} // namespace
 
 TGroupBox::TGroupBox(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent) {}
@@ -14,16 +33,35 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     // An etched frame whose top line runs through the middle of the caption.
     const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(frame);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.translated(1, 1));
+    drawOutline(painter, frame, palette().color(QPalette::Mid));
+    drawOutline(painter, frame.translated(1, 1), palette().color(QPalette::Light));
 
     if (title().isEmpty()) {
         return;
     }
-    const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
-    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.drawPixmap(captionLeft, 0, drawnCaption(metrics.height()));
+}
+
+const QPixmap& TGroupBox::drawnCaption(int height) {
+    const qreal scale = devicePixelRatioF();
+    if (!m_caption.isNull() && m_captionText == title() && m_caption.devicePixelRatio() == scale) {
+        return m_caption;
+    }
+    m_captionText = title();
+    const QRect caption(0, 0, QFontMetrics(font()).horizontalAdvance(m_captionText), height);
+    m_caption = QPixmap(caption.size() * scale);
+    m_caption.setDevicePixelRatio(scale);
+    m_caption.fill(palette().color(QPalette::Window));
+    QPainter painter(&m_caption);
+    painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_captionText);
+    return m_caption;
+}
+
+void TGroupBox::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        m_caption = QPixmap();
+    }
 }

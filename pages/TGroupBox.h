@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QPixmap>
 
 // A framed box whose caption sits on the frame's top line, near its left end,
 // as the page layouts were drawn; the rows inside are placed from the box's top edge.
@@ -12,4 +13,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The caption on its strip of the window's colour, drawn once: a page's boxes are painted again
+    // beneath its values each time a record is shown.
+    const QPixmap& drawnCaption(int height);
+
+    QPixmap m_caption;
+    QString m_captionText;
 };
