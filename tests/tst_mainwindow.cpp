@@ -3,6 +3,7 @@
 #include "pages/TImage.h"
 #include "pages/TLabel.h"
 #include "pages/TShape.h"
+#include "ui/BrenkStringGrid1.h"
 #include "ui/Fonts.h"
 #include "ui/Unit3.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -138,6 +140,34 @@ private slots:
             atOnce->PageControl1->setCurrentIndex(tab);
             QVERIFY(later->page(category)->isBuilt());
             QCOMPARE(shownState(later->page(category)), shownState(atOnce->page(category)));
+        }
+    }
+
+    // A record shown repaints only what changed. The window as the screen has it after moving through a
+    // page's records must be the window as it draws itself whole.
+    void pagesRepaintWhatChanged_data() {
+        QTest::addColumn<int>("category");
+        for (Category category : pageOrder()) {
+            QTest::newRow(describe(category).key.data()) << int(category);
+        }
+    }
+    void pagesRepaintWhatChanged() {
+        QFETCH(int, category);
+        ProgramFixture fixture;
+        fixture.useSampleData();
+        auto window = fixture.createMainWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->PageControl1->setCurrentWidget(window->page(Category(category)));
+        TStringGrid* list = window->list(Category(category));
+        list->setFocus();
+        // Down through the records and back up past the first: rows of the list and values appear and go.
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home}) {
+            QTest::keyClick(list, key);
+            QApplication::processEvents();
+            const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+            const QImage whole = window->grab().toImage().convertToFormat(onScreen.format());
+            QCOMPARE(onScreen, whole);
         }
     }
 
