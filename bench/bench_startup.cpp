@@ -3,6 +3,7 @@
 // table against reading that file into untouched memory; the program's peak memory against the
 // text window's; and, for every page, a fill with its paint against a frame.
 //   bench_startup [pairs]    the start-up pairs to time (31 unless given)
+//   bench_startup --pages    the page fills alone
 #include "LureTable.h"
 #include "app/core/GameFolder.h"
 #include "app/startup/Startup.h"
@@ -141,8 +142,8 @@ void copyTables(const QString& from, const QString& to) {
     }
 }
 
-// Fills one page over and over, for a profiler to watch: `bench_startup --fills Flies` in a tables folder.
-int fillForProfiler(int argc, char** argv, const QString& tabCaption) {
+// Fills one page over and over, for a profiler to watch: `bench_startup --fills Flies [count]` in a tables folder.
+int fillForProfiler(int argc, char** argv, const QString& tabCaption, int fills) {
     QApplication application(argc, argv);
     SilentServices services;
     TForm1 window({&services, &services, &services}, currentProgramDir());
@@ -156,7 +157,7 @@ int fillForProfiler(int argc, char** argv, const QString& tabCaption) {
         QCoreApplication::processEvents();
         TStringGrid* list = window.list(category);
         const int rows = std::max(1, std::min(list->rowCount(), 20));
-        for (int fill = 0; fill < 2000; ++fill) {
+        for (int fill = 0; fill < fills; ++fill) {
             list->selectFromUser(fill % rows);
             QCoreApplication::processEvents();
         }
@@ -231,9 +232,11 @@ int main(int argc, char** argv) {
         return startProgramAndExitAtFirstPaint(argc, argv);
     }
     if (argc > 2 && qstrcmp(argv[1], "--fills") == 0) {
-        return fillForProfiler(argc, argv, QString::fromLocal8Bit(argv[2]));
+        return fillForProfiler(argc, argv, QString::fromLocal8Bit(argv[2]),
+                               argc > 3 ? std::max(1, std::atoi(argv[3])) : 2000);
     }
-    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+    const bool pagesOnly = argc > 1 && qstrcmp(argv[1], "--pages") == 0;
+    const int pairs = argc > 1 && !pagesOnly ? std::max(1, std::atoi(argv[1])) : 31;
     QApplication application(argc, argv);
     const QString sample = QStringLiteral(BRENK_SAMPLE_DIR);
     const QString tables = QDir(sample).filePath(QStringLiteral("tables"));
@@ -243,6 +246,10 @@ int main(int argc, char** argv) {
         QFile settings(settingsPath);
         settings.open(QIODevice::WriteOnly);
         settings.write("[app]\r\nfs2path=" + QDir(sample).filePath(QStringLiteral("game")).toUtf8() + "\r\n");
+    }
+    if (pagesOnly) {
+        printPageFills(tables);
+        return 0;
     }
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
 
