@@ -223,10 +223,6 @@ void CategoryPage::selectCell(QObject*, int, int ARow, bool&) {
 
 void CategoryPage::fill(int row) {
     m_filledRow = row;
-    // Most of the values change from record to record. Marked as one area before the first of them, the
-    // rectangles of the labels that change fall inside it: painted apart, a page of many labels spent
-    // more on joining their rectangles than on drawing them.
-    update(controlsBesideList());
     const RecordText record(m_list->cells(), row, systemDecimalSeparator(), MaxShownCharacters);
     m_title->setCellText(record.cell(0));
     if (const auto colour = record.titleColour(m_description.title)) {
@@ -236,17 +232,6 @@ void CategoryPage::fill(int row) {
         showField(field, record);
     }
     showPicture(record);
-}
-
-QRect CategoryPage::controlsBesideList() const {
-    // A control that reaches past its box is cut off at the box's edge.
-    QRect area;
-    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != m_list && child->isVisible()) {
-            area |= child->geometry();
-        }
-    }
-    return area;
 }
 
 void CategoryPage::showField(const Field& field, const RecordText& record) const {

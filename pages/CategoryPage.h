@@ -72,7 +72,6 @@ private:
     void stopAtValueWithCaptionOnly(const Field& field) const;
     void nameForScreenReaders(const Field& field);
     void fill(int row);
-    QRect controlsBesideList() const;
     void showField(const Field& field, const RecordText& record) const;
     void showPicture(const RecordText& record) const;
     void followHookLink() const;
