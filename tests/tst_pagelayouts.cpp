@@ -3,12 +3,14 @@
 // tables of the design, written out independently of the descriptions, so that a slip in a
 // description (a name, a place, a text) fails here.
 #include "pages/CategoryPage.h"
+#include "pages/TGroupBox.h"
 #include "pages/TLabel.h"
 #include "pages/categories/Categories.h"
 #include "ui/BrenkStringGrid1.h"
 #include "ui/Fonts.h"
 
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -563,6 +565,49 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // A box's etched frame and caption, against what stroking its two rectangles and drawing its caption
+    // over the window's colour draw: the frame's lines, its corners and a caption wider than the box.
+    void boxLooksAsDrawn_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("box of a page") << QSize(161, 129) << QStringLiteral("Effectiveness");
+        QTest::newRow("no caption") << QSize(40, 30) << QString();
+        QTest::newRow("caption wider than the box") << QSize(30, 24) << QStringLiteral(" Statistics ");
+        QTest::newRow("a line high") << QSize(12, 10) << QStringLiteral("x");
+    }
+    void boxLooksAsDrawn() {
+        QFETCH(QSize, size);
+        QFETCH(QString, caption);
+        QWidget window;
+        window.setFont(Fonts::windowFont());
+        auto* box = new TGroupBox(caption, &window);
+        box->setGeometry(QRect(QPoint(5, 5), size));
+        window.resize(size + QSize(10, 10));
+        const QImage drawn = window.grab().toImage();
+
+        QImage expected(drawn.size(), drawn.format());
+        expected.setDevicePixelRatio(drawn.devicePixelRatio());
+        expected.fill(window.palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        painter.translate(5, 5);
+        painter.setFont(box->font());
+        const QFontMetrics metrics(box->font());
+        const QRect frame = QRect(QPoint(0, 0), size).adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(box->palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(box->palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        if (!caption.isEmpty()) {
+            const QRect captionArea(8, 0, metrics.horizontalAdvance(caption), metrics.height());
+            painter.setClipRect(QRect(QPoint(0, 0), size));
+            painter.fillRect(captionArea, box->palette().color(QPalette::Window));
+            painter.setPen(box->palette().color(QPalette::WindowText));
+            painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+        }
+        painter.end();
+        QCOMPARE(drawn, expected);
     }
 
     // The list of each page is of its kind: whole-row lists select rows, the two bait lists cells.
