@@ -7,10 +7,11 @@ namespace {
 
 constexpr int captionLeft = 8;
 
-// The lines a one-pixel pen draws for `rect`, its right and bottom edges one pixel outside it, as
-// four fills: stroking them costs many times as much.
-void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour) {
-    if (rect.width() < 1 || rect.height() < 1) {
+// The lines a one-pixel pen draws for `rect`, its right and bottom edges one pixel outside it. Where
+// a pixel of the widget is a pixel of the device, they are drawn as four fills: stroking them costs
+// many times as much. Scaled, where a line falls between device pixels is the pen's to decide.
+void drawOutline(QPainter& painter, const QRect& rect, const QColor& colour, bool wholePixels) {
+    if (!wholePixels || rect.width() < 1 || rect.height() < 1) {
         painter.setPen(colour);
         painter.drawRect(rect);
         return;
@@ -33,24 +34,31 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     // An etched frame whose top line runs through the middle of the caption.
     const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
-    drawOutline(painter, frame, palette().color(QPalette::Mid));
-    drawOutline(painter, frame.translated(1, 1), palette().color(QPalette::Light));
+    const bool wholePixels = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    drawOutline(painter, frame, palette().color(QPalette::Mid), wholePixels);
+    drawOutline(painter, frame.translated(1, 1), palette().color(QPalette::Light), wholePixels);
 
     if (title().isEmpty()) {
         return;
     }
-    painter.drawPixmap(captionLeft, 0, drawnCaption(metrics.height()));
+    if (wholePixels) {
+        painter.drawPixmap(captionLeft, 0, drawnCaption(metrics.height()));
+        return;
+    }
+    // Scaled, a picture of the caption would not fall on the pixels its text does.
+    const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }
 
 const QPixmap& TGroupBox::drawnCaption(int height) {
-    const qreal scale = devicePixelRatioF();
-    if (!m_caption.isNull() && m_captionText == title() && m_caption.devicePixelRatio() == scale) {
+    if (!m_caption.isNull() && m_captionText == title()) {
         return m_caption;
     }
     m_captionText = title();
     const QRect caption(0, 0, QFontMetrics(font()).horizontalAdvance(m_captionText), height);
-    m_caption = QPixmap(caption.size() * scale);
-    m_caption.setDevicePixelRatio(scale);
+    m_caption = QPixmap(caption.size());
     m_caption.fill(palette().color(QPalette::Window));
     QPainter painter(&m_caption);
     painter.setFont(font());

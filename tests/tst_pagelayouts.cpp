@@ -16,6 +16,38 @@
 
 namespace {
 
+// A box as stroking its two rectangles and drawing its caption over the window's colour draw it.
+class StrokedBox : public QWidget {
+public:
+    StrokedBox(const TGroupBox& like, QWidget* parent)
+        : QWidget(parent)
+        , m_caption(like.title()) {
+        setFont(like.font());
+        setPalette(like.palette());
+        setGeometry(like.geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -2, -2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        if (!m_caption.isEmpty()) {
+            const QRect caption(8, 0, metrics.horizontalAdvance(m_caption), metrics.height());
+            painter.fillRect(caption, palette().color(QPalette::Window));
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+        }
+    }
+
+private:
+    QString m_caption;
+};
+
 enum class Kind {
     Control,    // any control, by its geometry
     Label,      // a label by its left edge and top
@@ -568,46 +600,39 @@ private slots:
     }
 
     // A box's etched frame and caption, against what stroking its two rectangles and drawing its caption
-    // over the window's colour draw: the frame's lines, its corners and a caption wider than the box.
+    // over the window's colour draw: the frame's lines, its corners and a caption wider than the box, on
+    // a screen's pixels and scaled.
     void boxLooksAsDrawn_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("box of a page") << QSize(161, 129) << QStringLiteral("Effectiveness");
-        QTest::newRow("no caption") << QSize(40, 30) << QString();
-        QTest::newRow("caption wider than the box") << QSize(30, 24) << QStringLiteral(" Statistics ");
-        QTest::newRow("a line high") << QSize(12, 10) << QStringLiteral("x");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("box of a page") << QSize(161, 129) << QStringLiteral("Effectiveness") << 1.0;
+        QTest::newRow("no caption") << QSize(40, 30) << QString() << 1.0;
+        QTest::newRow("caption wider than the box") << QSize(30, 24) << QStringLiteral(" Statistics ") << 1.0;
+        QTest::newRow("a line high") << QSize(12, 10) << QStringLiteral("x") << 1.0;
+        QTest::newRow("box of a page, twice the size") << QSize(161, 129) << QStringLiteral("Effectiveness") << 2.0;
+        QTest::newRow("box of a page, one and a half") << QSize(161, 129) << QStringLiteral("Effectiveness") << 1.5;
     }
     void boxLooksAsDrawn() {
         QFETCH(QSize, size);
         QFETCH(QString, caption);
+        QFETCH(qreal, scale);
         QWidget window;
         window.setFont(Fonts::windowFont());
         auto* box = new TGroupBox(caption, &window);
         box->setGeometry(QRect(QPoint(5, 5), size));
         window.resize(size + QSize(10, 10));
-        const QImage drawn = window.grab().toImage();
-
-        QImage expected(drawn.size(), drawn.format());
-        expected.setDevicePixelRatio(drawn.devicePixelRatio());
-        expected.fill(window.palette().color(QPalette::Window));
-        QPainter painter(&expected);
-        painter.translate(5, 5);
-        painter.setFont(box->font());
-        const QFontMetrics metrics(box->font());
-        const QRect frame = QRect(QPoint(0, 0), size).adjusted(0, metrics.height() / 2, -2, -2);
-        painter.setPen(box->palette().color(QPalette::Mid));
-        painter.drawRect(frame);
-        painter.setPen(box->palette().color(QPalette::Light));
-        painter.drawRect(frame.translated(1, 1));
-        if (!caption.isEmpty()) {
-            const QRect captionArea(8, 0, metrics.horizontalAdvance(caption), metrics.height());
-            painter.setClipRect(QRect(QPoint(0, 0), size));
-            painter.fillRect(captionArea, box->palette().color(QPalette::Window));
-            painter.setPen(box->palette().color(QPalette::WindowText));
-            painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
-        }
-        painter.end();
-        QCOMPARE(drawn, expected);
+        QWidget stroked;
+        stroked.setFont(Fonts::windowFont());
+        new StrokedBox(*box, &stroked);
+        stroked.resize(window.size());
+        const auto drawnAt = [scale](QWidget& widget) {
+            QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            widget.render(&image);
+            return image;
+        };
+        QCOMPARE(drawnAt(window), drawnAt(stroked));
     }
 
     // The list of each page is of its kind: whole-row lists select rows, the two bait lists cells.
