@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -28,7 +29,7 @@ void TLabel::setText(const QString& text) {
     m_text = kept;
     m_rendered = QPixmap();
     adjustToText();
-    update();
+    redraw();
     if (reported) {
         ControlAccessible::textChanged(this, shownBefore, displayText());
     }
@@ -72,7 +73,7 @@ void TLabel::setShowAccelChar(bool on) {
     m_rendered = QPixmap();
     m_showAccelChar = on;
     adjustToText();
-    update();
+    redraw();
     if (reported) {
         ControlAccessible::textChanged(this, shownBefore, displayText());
     }
@@ -81,7 +82,7 @@ void TLabel::setShowAccelChar(bool on) {
 void TLabel::setAlignment(Qt::Alignment alignment) {
     m_rendered = QPixmap();
     m_alignment = alignment;
-    update();
+    redraw();
 }
 
 void TLabel::setAutoSize(bool on) {
@@ -101,7 +102,7 @@ void TLabel::setFontColour(const QColor& colour) {
     }
     m_colour = colour;
     m_rendered = QPixmap();
-    update();
+    redraw();
 }
 
 int TLabel::textFlags() const {
@@ -162,6 +163,10 @@ bool TLabel::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Polish && m_sizePending) {
         takeSizeOfText();
+    }
+    if (event->type() == QEvent::ParentChange) {
+        m_background.forget();
+        fitBackground();
     }
     return handled;
 }
@@ -240,7 +245,58 @@ QPixmap drawnText(const DrawnText& key, const QString& text) {
 
 } // namespace
 
-void TLabel::paintEvent(QPaintEvent*) {
+void TLabel::redraw() {
+    fitBackground();
+    update();
+}
+
+void TLabel::fitBackground() {
+    setAttribute(Qt::WA_OpaquePaintEvent, m_background.colourUnder(geometry()).has_value());
+}
+
+void TLabel::tellLabelsBeside() const {
+    QWidget* parent = parentWidget();
+    if (!parent) {
+        return;
+    }
+    const QRect place = geometry();
+    for (QObject* sibling : parent->children()) {
+        if (auto* label = qobject_cast<TLabel*>(sibling)) {
+            if (label != this) {
+                label->forgetBackgroundUnder(place);
+            }
+            continue;
+        }
+        const auto* widget = qobject_cast<const QWidget*>(sibling);
+        if (!widget || widget->isWindow() || !widget->geometry().intersects(place)) {
+            continue;
+        }
+        for (TLabel* inside : widget->findChildren<TLabel*>()) {
+            inside->forgetBackgroundUnder({inside->parentWidget()->mapFrom(parent, place.topLeft()), place.size()});
+        }
+    }
+}
+
+void TLabel::forgetBackgroundUnder(const QRect& place) {
+    if (m_background.overlaps(place)) {
+        m_background.forget();
+        fitBackground();
+    }
+}
+
+void TLabel::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fitBackground();
+    tellLabelsBeside();
+}
+
+void TLabel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitBackground();
+    tellLabelsBeside();
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
     // Each label keeps its text drawn and draws it again only when the text or its look changes.
     const qreal scale = devicePixelRatioF();
     const QSize pixels = size() * scale;
@@ -248,6 +304,13 @@ void TLabel::paintEvent(QPaintEvent*) {
         m_rendered = drawnText({{font(), textFlags(), m_text}, fontColour().rgba(), size(), scale}, m_text);
     }
     QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        if (const auto colour = m_background.colourUnder(geometry())) {
+            painter.fillRect(rect(), QColor::fromRgb(*colour));
+        }
+    } else {
+        m_background.learn(*this, painter, event->region());
+    }
     painter.drawPixmap(0, 0, m_rendered);
 }
 
@@ -255,6 +318,12 @@ void TLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         m_rendered = QPixmap();
+    }
+    // What lies beneath the label may have changed with them.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange) {
+        m_background.forget();
+        fitBackground();
     }
     if (event->type() == QEvent::FontChange) {
         adjustToText();

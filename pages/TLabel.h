@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/FlatBackground.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -54,6 +56,8 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int textFlags() const;
@@ -66,6 +70,14 @@ private:
     static QString keptOfText(const QString& text);
     static QByteArray keptOfCell(std::string_view cell);
     int widestShown() const;
+    // Asks for a paint, on the background beneath the label's place when that is known to be flat.
+    void redraw();
+    // Fills its own background where that is known, and otherwise lets its parents paint beneath it.
+    void fitBackground();
+    // After a move or a resize: labels beside it, or inside the boxes beside it, whose known
+    // background it now covers forget it.
+    void tellLabelsBeside() const;
+    void forgetBackgroundUnder(const QRect& place);
 
     QString m_text;
     QPixmap m_rendered; // the text as last drawn
@@ -78,4 +90,5 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QPointer<QWidget> m_buddy;
     QColor m_colour; // none: the palette's window text
+    FlatBackground m_background;
 };

@@ -166,6 +166,11 @@ private slots:
             QTest::keyClick(list, key);
             QApplication::processEvents();
             const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();
+            // Drawn whole, with every label on what its parents paint beneath it rather than on
+            // the background it learnt.
+            for (TLabel* label : window->findChildren<TLabel*>()) {
+                label->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            }
             const QImage whole = window->grab().toImage().convertToFormat(onScreen.format());
             QCOMPARE(onScreen, whole);
         }

@@ -5,6 +5,7 @@
 #include "pages/CategoryPage.h"
 #include "pages/TGroupBox.h"
 #include "pages/TLabel.h"
+#include "pages/TShape.h"
 #include "pages/categories/Categories.h"
 #include "ui/BrenkStringGrid1.h"
 #include "ui/Fonts.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -633,6 +635,62 @@ private slots:
             return image;
         };
         QCOMPARE(drawnAt(window), drawnAt(stroked));
+    }
+
+    // A label on one flat colour fills its own background once it has seen it, and shows the same
+    // pixels as one that lets its parents paint beneath it: beside a box's frame, on a swatch, and
+    // as labels grow into one another, within a box and from outside it.
+    void labelsShowWhatLiesBeneathThem() {
+        QWidget window;
+        window.setFont(Fonts::windowFont());
+        window.resize(320, 140);
+        auto* outside = new TLabel(&window); // below the box
+        outside->move(4, 44);
+        auto* box = new TGroupBox(QStringLiteral("Box"), &window);
+        box->setGeometry(100, 10, 200, 110);
+        auto* first = new TLabel(box);
+        first->move(10, 34);
+        auto* second = new TLabel(box);
+        second->move(60, 34);
+        auto* swatch = new TShape(TShape::Kind::Rectangle, box);
+        swatch->setGeometry(10, 60, 40, 20);
+        swatch->setBrushColour(Qt::red);
+        auto* onSwatch = new TLabel(box);
+        onSwatch->move(14, 64);
+        auto* onFrame = new TLabel(box);
+        onFrame->move(150, 90); // grows across the frame's right side
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QList<TLabel*> labels = window.findChildren<TLabel*>();
+        const auto showAndCompare = [&](const QStringList& texts) {
+            for (int i = 0; i < labels.size(); ++i) {
+                labels[i]->setText(texts[i]);
+            }
+            QApplication::processEvents();
+            const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+            for (TLabel* label : labels) {
+                label->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            }
+            const QImage whole = window.grab().toImage().convertToFormat(onScreen.format());
+            for (TLabel* label : labels) {
+                label->setText(label->text() + QLatin1Char(' ')); // takes its learnt background back
+                label->setText(label->text().chopped(1));
+            }
+            return onScreen == whole;
+        };
+        // outside, first, second, on the swatch, across the frame
+        QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
+        QVERIFY(showAndCompare({"aa", "11", "22", "33", "44"}));
+        QVERIFY(first->testAttribute(Qt::WA_OpaquePaintEvent));
+        QVERIFY(second->testAttribute(Qt::WA_OpaquePaintEvent));
+        QVERIFY(!onSwatch->testAttribute(Qt::WA_OpaquePaintEvent));
+        swatch->setBrushColour(Qt::blue);
+        QVERIFY(showAndCompare({"aa", "11", "22", "3", "44"}));
+        QVERIFY(showAndCompare({"aa", "1111111111111111", "22", "33", "4444444444444444"}));
+        QVERIFY(showAndCompare({"aa", "1", "2", "33", "4"}));
+        QVERIFY(showAndCompare({"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "1", "2", "3", "4"}));
+        QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
     }
 
     // The list of each page is of its kind: whole-row lists select rows, the two bait lists cells.
