@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -75,6 +76,34 @@ class TestCategoryList : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each row shows its name as its text drawn over the row's colour, the selected row's and the others'.
+    void rowsShowTheirNamesAsDrawn() {
+        ListUnderTest<TBrenkStringGrid1> list(3, 120);
+        list.name({QStringLiteral("Spinner && Co"), QStringLiteral("\u00d6lfisch \u00ff, a name longer than its row"),
+                   QStringLiteral("Wobbler")});
+        list.grid.setRow(1);
+        list.grid.clearFocus();
+        QApplication::processEvents();
+        QVERIFY(!list.grid.hasFocus());
+        const QImage shown = list.grid.viewport()->grab().toImage();
+
+        QImage expected = shown.copy();
+        QPainter painter(&expected);
+        painter.setFont(list.grid.viewport()->font());
+        const QPalette& colours = list.grid.palette();
+        for (int row = 0; row < 3; ++row) {
+            const QRect cell(0, row * 19, 120, 18);
+            const bool selected = row == 1;
+            painter.setClipRect(cell);
+            painter.fillRect(cell, colours.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+            painter.setPen(colours.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+            painter.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             list.grid.cellText(0, row));
+        }
+        painter.end();
+        QCOMPARE(shown, expected);
+    }
+
     void emptyCellsReadEmpty() {
         TBrenkStringGrid1 grid;
         QCOMPARE(grid.rowCount(), 1);

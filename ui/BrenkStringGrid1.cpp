@@ -2,6 +2,7 @@
 
 #include "app/core/AppError.h"
 #include "tables/CellText.h"
+#include "ui/DrawnCells.h"
 #include "ui/GridAccessible.h"
 
 #include <QApplication>
@@ -142,6 +143,14 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
     const int top = topRow();
     const int rowsToDraw = viewport()->height() / rowPitch + 1;
     const QColor lineColour = colours.color(QPalette::Active, QPalette::Button);
+    // Where a pixel is a device pixel and the cells stand on one opaque colour, a cell is drawn as a
+    // picture kept of it; otherwise its text is laid out and drawn.
+    const bool wholePixels = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    const QBrush viewportFill = viewport()->palette().brush(viewport()->backgroundRole());
+    const QColor plainBackground = viewport()->autoFillBackground() && viewportFill.style() == Qt::SolidPattern &&
+                                           viewportFill.color().alpha() == 255
+                                       ? viewportFill.color()
+                                       : QColor();
 
     for (int i = 0; i < rowsToDraw && std::int64_t(top) + i < rowCount(); ++i) {
         const int row = top + i;
@@ -158,10 +167,17 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
             } else {
                 painter.setPen(colours.color(QPalette::Active, QPalette::Text));
             }
-            const QRect textArea = cell.adjusted(textInset, textInset, 0, 0);
             painter.save();
             painter.setClipRect(cell.intersected(QRect(0, 0, width, viewport()->height())));
-            painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cellText(0, row));
+            const QColor background = selected ? colours.color(QPalette::Active, QPalette::Highlight) : plainBackground;
+            if (wholePixels && background.isValid()) {
+                painter.drawPixmap(cell.topLeft(),
+                                   drawnCell({painter.font(), cellText(0, row), painter.pen().color().rgba(),
+                                              background.rgb(), cell.size(), textInset}));
+            } else {
+                const QRect textArea = cell.adjusted(textInset, textInset, 0, 0);
+                painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, cellText(0, row));
+            }
             painter.restore();
         }
         // Grid lines below each row and right of the name column.
