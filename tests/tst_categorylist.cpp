@@ -76,11 +76,24 @@ class TestCategoryList : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each row shows its name as its text drawn over the row's colour, the selected row's and the others'.
+    // Each row shows its name as its text drawn over the row's colour, the selected row's and the others', also
+    // under a highlight that lets the list's colour show through it.
+    void rowsShowTheirNamesAsDrawn_data() {
+        QTest::addColumn<QColor>("highlight");
+        QTest::newRow("opaque highlight") << QColor();
+        QTest::newRow("translucent highlight") << QColor(40, 90, 200, 120);
+    }
+
     void rowsShowTheirNamesAsDrawn() {
+        QFETCH(QColor, highlight);
         ListUnderTest<TBrenkStringGrid1> list(3, 120);
         list.name({QStringLiteral("Spinner && Co"), QStringLiteral("\u00d6lfisch \u00ff, a name longer than its row"),
                    QStringLiteral("Wobbler")});
+        if (highlight.isValid()) {
+            QPalette colours = list.grid.palette();
+            colours.setColor(QPalette::Highlight, highlight);
+            list.grid.setPalette(colours);
+        }
         list.grid.setRow(1);
         list.grid.clearFocus();
         QApplication::processEvents();
@@ -95,7 +108,10 @@ private slots:
             const QRect cell(0, row * 19, 120, 18);
             const bool selected = row == 1;
             painter.setClipRect(cell);
-            painter.fillRect(cell, colours.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+            painter.fillRect(cell, colours.color(QPalette::Active, QPalette::Base));
+            if (selected) {
+                painter.fillRect(cell, colours.color(QPalette::Active, QPalette::Highlight));
+            }
             painter.setPen(colours.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
             painter.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                              list.grid.cellText(0, row));

@@ -170,7 +170,7 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
             painter.save();
             painter.setClipRect(cell.intersected(QRect(0, 0, width, viewport()->height())));
             const QColor background = selected ? colours.color(QPalette::Active, QPalette::Highlight) : plainBackground;
-            if (wholePixels && background.isValid()) {
+            if (wholePixels && background.isValid() && background.alpha() == 255) {
                 painter.drawPixmap(cell.topLeft(),
                                    drawnCell({painter.font(), cellText(0, row), painter.pen().color().rgba(),
                                               background.rgb(), cell.size(), textInset}));
