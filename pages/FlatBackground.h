@@ -14,8 +14,8 @@ class QWidget;
 // the page beneath it, most of the cost of showing a record.
 //
 // What was learnt holds while the label stays within the area: what lies beneath a label
-// changes only with the palette, the style or the fonts, which make the label forget, or
-// with another label that grows into the area, which tells it.
+// changes only with the palette, the style, the fonts or the window's state (enabled, active),
+// which make the label forget, or with another label that grows into the area, which tells it.
 class FlatBackground {
 public:
     // Learns from the paint of `label` that `painter` is about to draw (its parents have painted

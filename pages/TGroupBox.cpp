@@ -53,16 +53,21 @@ void TGroupBox::paintEvent(QPaintEvent*) {
 }
 
 const QPixmap& TGroupBox::drawnCaption(int height) {
-    if (!m_caption.isNull() && m_captionText == title()) {
+    const QRgb window = palette().color(QPalette::Window).rgba();
+    const QRgb text = palette().color(QPalette::WindowText).rgba();
+    if (!m_caption.isNull() && m_captionText == title() && m_captionColours[0] == window &&
+        m_captionColours[1] == text) {
         return m_caption;
     }
     m_captionText = title();
+    m_captionColours[0] = window;
+    m_captionColours[1] = text;
     const QRect caption(0, 0, QFontMetrics(font()).horizontalAdvance(m_captionText), height);
     m_caption = QPixmap(caption.size());
-    m_caption.fill(palette().color(QPalette::Window));
+    m_caption.fill(QColor::fromRgba(window));
     QPainter painter(&m_caption);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(QColor::fromRgba(text));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_captionText);
     return m_caption;
 }

@@ -22,4 +22,5 @@ private:
 
     QPixmap m_caption;
     QString m_captionText;
+    QRgb m_captionColours[2] = {}; // the window's and the text's, which change with the box's state
 };

@@ -165,8 +165,12 @@ bool TLabel::event(QEvent* event) {
         takeSizeOfText();
     }
     if (event->type() == QEvent::ParentChange) {
-        m_background.forget();
-        fitBackground();
+        forgetBackground();
+    }
+    // A widget inside a window hears of the window's activation here, not as a change: the
+    // palette's colours may differ between an active window and one that is not.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        lookChanged();
     }
     return handled;
 }
@@ -279,8 +283,7 @@ void TLabel::tellLabelsBeside() const {
 
 void TLabel::forgetBackgroundUnder(const QRect& place) {
     if (m_background.overlaps(place)) {
-        m_background.forget();
-        fitBackground();
+        forgetBackground();
     }
 }
 
@@ -316,16 +319,31 @@ void TLabel::paintEvent(QPaintEvent* event) {
 
 void TLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
-        m_rendered = QPixmap();
-    }
-    // What lies beneath the label may have changed with them.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::StyleChange) {
-        m_background.forget();
-        fitBackground();
-    }
-    if (event->type() == QEvent::FontChange) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+        lookChanged();
         adjustToText();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange: // the palette's colours may differ between enabled and disabled
+    case QEvent::ActivationChange:
+        lookChanged();
+        break;
+    case QEvent::StyleChange:
+        forgetBackground();
+        break;
+    default:
+        break;
     }
+}
+
+void TLabel::lookChanged() {
+    m_rendered = QPixmap();
+    // What lies beneath the label may have changed with it.
+    forgetBackground();
+}
+
+void TLabel::forgetBackground() {
+    m_background.forget();
+    fitBackground();
 }

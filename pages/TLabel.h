@@ -74,6 +74,9 @@ private:
     void redraw();
     // Fills its own background where that is known, and otherwise lets its parents paint beneath it.
     void fitBackground();
+    // Draws its text again, and learns its background afresh, after a change of font, colours or state.
+    void lookChanged();
+    void forgetBackground();
     // After a move or a resize: labels beside it, or inside the boxes beside it, whose known
     // background it now covers forget it.
     void tellLabelsBeside() const;

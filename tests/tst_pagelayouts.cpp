@@ -603,7 +603,7 @@ private slots:
 
     // A box's etched frame and caption, against what stroking its two rectangles and drawing its caption
     // over the window's colour draw: the frame's lines, its corners and a caption wider than the box, on
-    // a screen's pixels and scaled.
+    // a screen's pixels and scaled, enabled and then disabled.
     void boxLooksAsDrawn_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("caption");
@@ -621,11 +621,16 @@ private slots:
         QFETCH(qreal, scale);
         QWidget window;
         window.setFont(Fonts::windowFont());
+        QPalette colours = window.palette();
+        colours.setColor(QPalette::Disabled, QPalette::Window, QColor(200, 220, 200));
+        colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(90, 90, 160));
+        window.setPalette(colours);
         auto* box = new TGroupBox(caption, &window);
         box->setGeometry(QRect(QPoint(5, 5), size));
         window.resize(size + QSize(10, 10));
         QWidget stroked;
         stroked.setFont(Fonts::windowFont());
+        stroked.setPalette(colours);
         new StrokedBox(*box, &stroked);
         stroked.resize(window.size());
         const auto drawnAt = [scale](QWidget& widget) {
@@ -635,11 +640,15 @@ private slots:
             return image;
         };
         QCOMPARE(drawnAt(window), drawnAt(stroked));
+        window.setEnabled(false);
+        stroked.setEnabled(false);
+        QCOMPARE(drawnAt(window), drawnAt(stroked));
     }
 
     // A label on one flat colour fills its own background once it has seen it, and shows the same
     // pixels as one that lets its parents paint beneath it: beside a box's frame, on a swatch, and
-    // as labels grow into one another, within a box and from outside it.
+    // as labels grow into one another, within a box and from outside it, and as the window's state
+    // changes its colours.
     void labelsShowWhatLiesBeneathThem() {
         QWidget window;
         window.setFont(Fonts::windowFont());
@@ -691,6 +700,30 @@ private slots:
         QVERIFY(showAndCompare({"aa", "1", "2", "33", "4"}));
         QVERIFY(showAndCompare({"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "1", "2", "3", "4"}));
         QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
+
+        // Colours that change with the window's state: disabled, and not the active window.
+        QPalette colours = window.palette();
+        colours.setColor(QPalette::Disabled, QPalette::Window, QColor(200, 220, 200));
+        colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(90, 90, 160));
+        colours.setColor(QPalette::Inactive, QPalette::Window, QColor(220, 200, 200));
+        colours.setColor(QPalette::Inactive, QPalette::WindowText, QColor(160, 90, 90));
+        window.setPalette(colours);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(showAndCompare({"aa", "11", "22", "33", "44"}));
+        QVERIFY(first->testAttribute(Qt::WA_OpaquePaintEvent));
+        window.setEnabled(false);
+        QVERIFY(showAndCompare({"aa", "11", "22", "33", "44"}));
+        QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
+        window.setEnabled(true);
+        QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window.isActiveWindow());
+        QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
+        QVERIFY(showAndCompare({"aa", "11", "22", "33", "44"}));
     }
 
     // The list of each page is of its kind: whole-row lists select rows, the two bait lists cells.
