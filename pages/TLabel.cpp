@@ -168,8 +168,10 @@ bool TLabel::event(QEvent* event) {
         forgetBackground();
     }
     // A widget inside a window hears of the window's activation here, not as a change: the
-    // palette's colours may differ between an active window and one that is not.
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+    // palette's colours may differ between an active window and one that is not. A hidden label
+    // hears nothing, and looks again when it is shown.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate ||
+        (event->type() == QEvent::Show && palette().currentColorGroup() != m_paintedIn)) {
         lookChanged();
     }
     return handled;
@@ -306,6 +308,7 @@ void TLabel::paintEvent(QPaintEvent* event) {
     if (m_rendered.isNull() || m_rendered.size() != pixels || m_rendered.devicePixelRatio() != scale) {
         m_rendered = drawnText({{font(), textFlags(), m_text}, fontColour().rgba(), size(), scale}, m_text);
     }
+    m_paintedIn = palette().currentColorGroup();
     QPainter painter(this);
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         if (const auto colour = m_background.colourUnder(geometry())) {

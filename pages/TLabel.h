@@ -83,7 +83,8 @@ private:
     void forgetBackgroundUnder(const QRect& place);
 
     QString m_text;
-    QPixmap m_rendered; // the text as last drawn
+    QPixmap m_rendered;                                  // the text as last drawn
+    QPalette::ColorGroup m_paintedIn = QPalette::Active; // the colours of the last paint
     QByteArray m_source;
     bool m_fromCell = false;
     bool m_showAccelChar = true;

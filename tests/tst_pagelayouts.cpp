@@ -717,11 +717,14 @@ private slots:
         QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
         window.setEnabled(true);
         QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
+        first->hide(); // a hidden label hears nothing of its window's state
         QWidget other;
+        other.setGeometry(window.geometry().translated(0, window.frameGeometry().height() + 20)); // not over it
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!window.isActiveWindow());
+        first->show();
         QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
         QVERIFY(showAndCompare({"aa", "11", "22", "33", "44"}));
     }
