@@ -290,8 +290,14 @@ void TLabel::forgetBackgroundUnder(const QRect& place) {
 }
 
 void TLabel::moveEvent(QMoveEvent* event) {
+    // A label that fills its own background is moved by copying its pixels, the colour it knew with
+    // them: away from where that colour is known, it is drawn again over what lies beneath it now.
+    const bool filled = testAttribute(Qt::WA_OpaquePaintEvent);
     QWidget::moveEvent(event);
     fitBackground();
+    if (filled && !testAttribute(Qt::WA_OpaquePaintEvent)) {
+        update();
+    }
     tellLabelsBeside();
 }
 

@@ -4,6 +4,7 @@
 // description (a name, a place, a text) fails here.
 #include "pages/CategoryPage.h"
 #include "pages/TGroupBox.h"
+#include "pages/TImage.h"
 #include "pages/TLabel.h"
 #include "pages/TShape.h"
 #include "pages/categories/Categories.h"
@@ -48,6 +49,17 @@ protected:
 
 private:
     QString m_caption;
+};
+
+// What moves beside or beneath a label that fills its own background.
+enum class Move {
+    LabelOntoSwatch,
+    LabelAcrossFrame,
+    SwatchBeneathLabel,
+    SwatchGrownBeneathLabel,
+    PictureShownBeneathLabel,
+    BoxShrunkAcrossLabel,
+    BoxMovedOverSwatch,
 };
 
 enum class Kind {
@@ -558,6 +570,7 @@ QString mismatch(QWidget* page, const Row& row) {
 } // namespace
 
 Q_DECLARE_METATYPE(Category)
+Q_DECLARE_METATYPE(Move)
 Q_DECLARE_METATYPE(QList<Row>)
 
 class TestPageLayouts : public QObject {
@@ -727,6 +740,77 @@ private slots:
         first->show();
         QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
         QVERIFY(showAndCompare({"aa", "11", "22", "33", "44"}));
+    }
+
+    // A label that fills its own background shows what lies beneath it after it, or a widget beside
+    // it, moves: moved onto a swatch or across a box's frame, a swatch moved or grown beneath it, a
+    // picture shown beneath it, and its box shrunk so that the frame crosses it or moved over a swatch.
+    void labelsFollowWhatMovesBeneathThem_data() {
+        QTest::addColumn<Move>("move");
+        QTest::newRow("label onto a swatch") << Move::LabelOntoSwatch;
+        QTest::newRow("label across a box's frame") << Move::LabelAcrossFrame;
+    }
+    void labelsFollowWhatMovesBeneathThem() {
+        QFETCH(Move, move);
+        QWidget window;
+        window.setFont(Fonts::windowFont());
+        window.resize(320, 160);
+        auto* swatch = new TShape(TShape::Kind::Rectangle, &window); // made first: beneath the labels
+        swatch->setGeometry(10, 120, 40, 20);
+        swatch->setBrushColour(Qt::red);
+        auto* box = new TGroupBox(QStringLiteral("Box"), &window);
+        box->setGeometry(100, 10, 200, 110);
+        auto* inBox = new TLabel(box);
+        inBox->move(10, 34);
+        auto* onPage = new TLabel(&window);
+        onPage->move(10, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Each learns its background from a paint of its own.
+        for (const QString& text : {QStringLiteral("12345"), QStringLiteral("1234")}) {
+            inBox->setText(text);
+            onPage->setText(text);
+            QApplication::processEvents();
+        }
+        QVERIFY(inBox->testAttribute(Qt::WA_OpaquePaintEvent));
+        QVERIFY(onPage->testAttribute(Qt::WA_OpaquePaintEvent));
+
+        switch (move) {
+        case Move::LabelOntoSwatch:
+            onPage->move(14, 124);
+            break;
+        case Move::LabelAcrossFrame:
+            inBox->move(0, 60);
+            break;
+        case Move::SwatchBeneathLabel:
+            swatch->move(5, 45);
+            break;
+        case Move::SwatchGrownBeneathLabel:
+            swatch->setGeometry(5, 45, 60, 95);
+            break;
+        case Move::PictureShownBeneathLabel: {
+            auto* picture = new TImage(&window);
+            picture->lower();
+            QImage image(50, 30, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            picture->setPicture(image);
+            picture->setGeometry(5, 45, 50, 30);
+            picture->show();
+            break;
+        }
+        case Move::BoxShrunkAcrossLabel:
+            box->resize(60, 45); // its lower edge runs through the label
+            break;
+        case Move::BoxMovedOverSwatch:
+            box->move(0, 90);
+            break;
+        }
+        QApplication::processEvents();
+        const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+        for (TLabel* label : {inBox, onPage}) {
+            label->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        }
+        QCOMPARE(onScreen, window.grab().toImage().convertToFormat(onScreen.format()));
     }
 
     // The list of each page is of its kind: whole-row lists select rows, the two bait lists cells.
