@@ -42,7 +42,7 @@ std::optional<QRgb> flatColour(const QImage& image, const QRect& pixels) {
 
 // Whether `label` shares its place with no other widget: no sibling of it or of one of its
 // parents, shown or hidden, overlaps it (the pages of a stack other than its own are never shown
-// with it). Labels that grow into it later tell it.
+// with it). Labels, swatches, pictures and boxes that move or grow into it later tell it.
 bool standsAlone(const QWidget& label) {
     QRect place = label.geometry();
     const QWidget* child = &label;

@@ -15,7 +15,8 @@ class QWidget;
 //
 // What was learnt holds while the label stays within the area: what lies beneath a label
 // changes only with the palette, the style, the fonts or the window's state (enabled, active),
-// which make the label forget, or with another label that grows into the area, which tells it.
+// which make the label forget, or with a label, swatch, picture or box that moves or grows into the
+// area, or with the box it stands in moving or resizing, which tell it.
 class FlatBackground {
 public:
     // Learns from the paint of `label` that `painter` is about to draw (its parents have painted

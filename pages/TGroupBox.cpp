@@ -1,5 +1,7 @@
 #include "pages/TGroupBox.h"
 
+#include "pages/TLabel.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -77,4 +79,14 @@ void TGroupBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         m_caption = QPixmap();
     }
+}
+
+void TGroupBox::moveEvent(QMoveEvent* event) {
+    QGroupBox::moveEvent(event);
+    TLabel::tellLabelsBeside(*this);
+}
+
+void TGroupBox::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    TLabel::tellLabelsBeside(*this);
 }

@@ -14,6 +14,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Labels that knew the background where it now stands, or that stand on it, forget it.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The caption on its strip of the window's colour, drawn once: a page's boxes are painted again

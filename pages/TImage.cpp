@@ -1,6 +1,7 @@
 #include "pages/TImage.h"
 
 #include "pages/ControlAccessible.h"
+#include "pages/TLabel.h"
 #include "pages/pictures/PictureLoader.h"
 
 #include <QFileInfo>
@@ -61,4 +62,14 @@ void TImage::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+void TImage::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    TLabel::tellLabelsBeside(*this);
+}
+
+void TImage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    TLabel::tellLabelsBeside(*this);
 }

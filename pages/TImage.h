@@ -30,6 +30,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Labels that knew the background where it now stands, or that stand on it, forget it.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void takePicture(const QImage& picture, const QString& file, bool pending);

@@ -260,21 +260,24 @@ void TLabel::fitBackground() {
     setAttribute(Qt::WA_OpaquePaintEvent, m_background.colourUnder(geometry()).has_value());
 }
 
-void TLabel::tellLabelsBeside() const {
-    QWidget* parent = parentWidget();
+void TLabel::tellLabelsBeside(const QWidget& moved) {
+    for (TLabel* inside : moved.findChildren<TLabel*>()) {
+        inside->forgetBackground();
+    }
+    QWidget* parent = moved.parentWidget();
     if (!parent) {
         return;
     }
-    const QRect place = geometry();
+    const QRect place = moved.geometry();
     for (QObject* sibling : parent->children()) {
         if (auto* label = qobject_cast<TLabel*>(sibling)) {
-            if (label != this) {
+            if (label != &moved) {
                 label->forgetBackgroundUnder(place);
             }
             continue;
         }
         const auto* widget = qobject_cast<const QWidget*>(sibling);
-        if (!widget || widget->isWindow() || !widget->geometry().intersects(place)) {
+        if (!widget || widget == &moved || widget->isWindow() || !widget->geometry().intersects(place)) {
             continue;
         }
         for (TLabel* inside : widget->findChildren<TLabel*>()) {
@@ -298,13 +301,13 @@ void TLabel::moveEvent(QMoveEvent* event) {
     if (filled && !testAttribute(Qt::WA_OpaquePaintEvent)) {
         update();
     }
-    tellLabelsBeside();
+    tellLabelsBeside(*this);
 }
 
 void TLabel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitBackground();
-    tellLabelsBeside();
+    tellLabelsBeside(*this);
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {

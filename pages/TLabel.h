@@ -52,6 +52,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // After `moved` (a label, or a swatch, picture or box among them) moved or resized: labels
+    // beside it, or inside the widgets beside it, whose known background it now covers forget it,
+    // and so do the labels inside it, whose background moved or changed with it.
+    static void tellLabelsBeside(const QWidget& moved);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -77,9 +82,6 @@ private:
     // Draws its text again, and learns its background afresh, after a change of font, colours or state.
     void lookChanged();
     void forgetBackground();
-    // After a move or a resize: labels beside it, or inside the boxes beside it, whose known
-    // background it now covers forget it.
-    void tellLabelsBeside() const;
     void forgetBackgroundUnder(const QRect& place);
 
     QString m_text;

@@ -1,6 +1,7 @@
 #include "pages/TShape.h"
 
 #include "pages/ControlAccessible.h"
+#include "pages/TLabel.h"
 
 #include <QPainter>
 
@@ -33,4 +34,14 @@ void TShape::paintEvent(QPaintEvent*) {
     const int corner = std::min(width(), height()) / 4;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawRoundedRect(QRectF(outline).adjusted(0.5, 0.5, 0.5, 0.5), corner / 2.0, corner / 2.0);
+}
+
+void TShape::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    TLabel::tellLabelsBeside(*this);
+}
+
+void TShape::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    TLabel::tellLabelsBeside(*this);
 }

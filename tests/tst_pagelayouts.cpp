@@ -749,6 +749,11 @@ private slots:
         QTest::addColumn<Move>("move");
         QTest::newRow("label onto a swatch") << Move::LabelOntoSwatch;
         QTest::newRow("label across a box's frame") << Move::LabelAcrossFrame;
+        QTest::newRow("swatch beneath a label") << Move::SwatchBeneathLabel;
+        QTest::newRow("swatch grown beneath a label") << Move::SwatchGrownBeneathLabel;
+        QTest::newRow("picture shown beneath a label") << Move::PictureShownBeneathLabel;
+        QTest::newRow("box shrunk across its label") << Move::BoxShrunkAcrossLabel;
+        QTest::newRow("box moved over a swatch") << Move::BoxMovedOverSwatch;
     }
     void labelsFollowWhatMovesBeneathThem() {
         QFETCH(Move, move);
