@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 TLabel::TLabel(QWidget* parent)
     : QWidget(parent) {
@@ -311,12 +312,6 @@ void TLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {
-    // Each label keeps its text drawn and draws it again only when the text or its look changes.
-    const qreal scale = devicePixelRatioF();
-    const QSize pixels = size() * scale;
-    if (m_rendered.isNull() || m_rendered.size() != pixels || m_rendered.devicePixelRatio() != scale) {
-        m_rendered = drawnText({{font(), textFlags(), m_text}, fontColour().rgba(), size(), scale}, m_text);
-    }
     m_paintedIn = palette().currentColorGroup();
     QPainter painter(this);
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
@@ -325,6 +320,21 @@ void TLabel::paintEvent(QPaintEvent* event) {
         }
     } else {
         m_background.learn(*this, painter, event->region());
+    }
+    // Each label keeps its text drawn and draws it again only when the text or its look changes. The
+    // picture falls on the pixels its text does only where each pixel of the label is a whole number
+    // of device pixels and the label starts on one: scaled by a fraction, the text is drawn.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal scale = toDevice.m11();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m22() != scale || scale != std::floor(scale) ||
+        toDevice.dx() != std::floor(toDevice.dx()) || toDevice.dy() != std::floor(toDevice.dy())) {
+        painter.setPen(fontColour());
+        painter.drawText(rect(), textFlags(), m_text);
+        return;
+    }
+    const QSize pixels = size() * scale;
+    if (m_rendered.isNull() || m_rendered.size() != pixels || m_rendered.devicePixelRatio() != scale) {
+        m_rendered = drawnText({{font(), textFlags(), m_text}, fontColour().rgba(), size(), scale}, m_text);
     }
     painter.drawPixmap(0, 0, m_rendered);
 }

@@ -51,6 +51,31 @@ private:
     QString m_caption;
 };
 
+// A label's text as drawing it in the label's place draws it.
+class DrawnLabel : public QWidget {
+public:
+    DrawnLabel(const TLabel& like, QWidget* parent)
+        : QWidget(parent)
+        , m_text(like.text())
+        , m_flags(int(like.alignment()) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic)
+        , m_colour(like.fontColour()) {
+        setFont(like.font());
+        setGeometry(like.geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(m_colour);
+        painter.drawText(rect(), m_flags, m_text);
+    }
+
+private:
+    QString m_text;
+    int m_flags;
+    QColor m_colour;
+};
+
 // What moves beside or beneath a label that fills its own background.
 enum class Move {
     LabelOntoSwatch,
@@ -740,6 +765,45 @@ private slots:
         first->show();
         QVERIFY(showAndCompare({"a", "1", "2", "3", "4"}));
         QVERIFY(showAndCompare({"aa", "11", "22", "33", "44"}));
+    }
+
+    // A label's text falls on the pixels that drawing it in the label's place gives, wherever the
+    // label stands: drawn into a picture of another scale than its screen's, and where the window is
+    // scaled by a fraction and the label's place falls between device pixels.
+    void labelTextLooksAsDrawn_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("a device pixel a pixel") << 1.0;
+        QTest::newRow("twice the screen's scale") << 2.0;
+        QTest::newRow("one and a half") << 1.5;
+        QTest::newRow("one and a quarter") << 1.25;
+    }
+    void labelTextLooksAsDrawn() {
+        QFETCH(qreal, scale);
+        QWidget window;
+        window.setFont(Fonts::windowFont());
+        window.resize(200, 100);
+        QWidget drawn;
+        drawn.setFont(Fonts::windowFont());
+        drawn.resize(window.size());
+        int place = 0;
+        for (const char* text : {"January", "12", "when reeled quickly", "0-10", "Gj"}) {
+            auto* label = new TLabel(&window);
+            label->move(3 + place, 3 + place * 17);
+            label->setText(QString::fromLatin1(text));
+            label->ensurePolished();
+            if (place % 2 == 1) {
+                label->setFontColour(QColor(128, 0, 0));
+            }
+            new DrawnLabel(*label, &drawn);
+            ++place;
+        }
+        const auto drawnAt = [scale](QWidget& widget) {
+            QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            widget.render(&image);
+            return image;
+        };
+        QCOMPARE(drawnAt(window), drawnAt(drawn));
     }
 
     // A label that fills its own background shows what lies beneath it after it, or a widget beside
