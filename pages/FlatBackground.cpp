@@ -1,5 +1,6 @@
 #include "pages/FlatBackground.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -70,11 +71,13 @@ void FlatBackground::learn(const QWidget& label, const QPainter& painter, const 
     if (scale != std::floor(scale) || !QRegion(label.rect()).subtracted(painted).isEmpty()) {
         return;
     }
-    // The window's own image: a label drawn into a picture of the window learns nothing.
+    // The window's own image: a label drawn into a picture of the window, image or pixmap, learns nothing.
     const QPaintEngine* engine = painter.paintEngine();
     const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    QBackingStore* windowImage = label.window()->backingStore();
     const QTransform toDevice = painter.deviceTransform();
-    if (!device || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale) {
+    if (!device || !windowImage || device != windowImage->paintDevice() || device->devType() != QInternal::Image ||
+        toDevice.type() > QTransform::TxScale) {
         return;
     }
     const auto colour =

@@ -806,6 +806,30 @@ private slots:
         QCOMPARE(drawnAt(window), drawnAt(drawn));
     }
 
+    // A label drawn into a picture of its window learns nothing of its background from the picture:
+    // drawn without the window's background, over red, it still shows the window's colour on the screen.
+    void labelsLearnNothingFromAPicture() {
+        QWidget window;
+        window.setFont(Fonts::windowFont());
+        window.resize(160, 60);
+        auto* label = new TLabel(&window);
+        label->move(10, 20);
+        label->setText(QStringLiteral("12345"));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+        label->setText(QStringLiteral("1234567890")); // wider than the place it knows
+        QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::red);
+        window.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        label->setText(QStringLiteral("12"));
+        QApplication::processEvents();
+        const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+        label->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        QCOMPARE(onScreen, window.grab().toImage().convertToFormat(onScreen.format()));
+    }
+
     // A label that fills its own background shows what lies beneath it after it, or a widget beside
     // it, moves: moved onto a swatch or across a box's frame, a swatch moved or grown beneath it, a
     // picture shown beneath it, and its box shrunk so that the frame crosses it or moved over a swatch.
@@ -834,7 +858,8 @@ private slots:
         auto* onPage = new TLabel(&window);
         onPage->move(10, 50);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow(); // activation, which makes labels forget, comes before they learn
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         // Each learns its background from a paint of its own.
         for (const QString& text : {QStringLiteral("12345"), QStringLiteral("1234")}) {
             inBox->setText(text);
