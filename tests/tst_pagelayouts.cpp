@@ -592,6 +592,14 @@ QString mismatch(QWidget* page, const Row& row) {
     return {};
 }
 
+// `widget` drawn into an image at `scale` device pixels per pixel.
+QImage drawnAt(QWidget& widget, qreal scale) {
+    QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    widget.render(&image);
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Category)
@@ -671,16 +679,10 @@ private slots:
         stroked.setPalette(colours);
         new StrokedBox(*box, &stroked);
         stroked.resize(window.size());
-        const auto drawnAt = [scale](QWidget& widget) {
-            QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(scale);
-            widget.render(&image);
-            return image;
-        };
-        QCOMPARE(drawnAt(window), drawnAt(stroked));
+        QCOMPARE(drawnAt(window, scale), drawnAt(stroked, scale));
         window.setEnabled(false);
         stroked.setEnabled(false);
-        QCOMPARE(drawnAt(window), drawnAt(stroked));
+        QCOMPARE(drawnAt(window, scale), drawnAt(stroked, scale));
     }
 
     // A label on one flat colour fills its own background once it has seen it, and shows the same
@@ -797,13 +799,7 @@ private slots:
             new DrawnLabel(*label, &drawn);
             ++place;
         }
-        const auto drawnAt = [scale](QWidget& widget) {
-            QImage image(widget.size() * scale, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(scale);
-            widget.render(&image);
-            return image;
-        };
-        QCOMPARE(drawnAt(window), drawnAt(drawn));
+        QCOMPARE(drawnAt(window, scale), drawnAt(drawn, scale));
     }
 
     // A label drawn into a picture of its window learns nothing of its background from the picture:
