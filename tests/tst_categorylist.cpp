@@ -1,10 +1,12 @@
 #include "app/core/AppError.h"
 #include "ui/BrenkStringGrid1.h"
+#include "ui/ListScrollBar.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -410,6 +412,62 @@ private slots:
         QTest::keyClick(&list.grid, Qt::Key_W, Qt::AltModifier);
         type(&list.grid, QStringLiteral("w"));
         QCOMPARE(list.events, (std::vector<SelectEvent>{{1, 0, 0}, {1, 2, 0}}));
+    }
+
+    // The list's scroll bar paints in strips what Qt's own paints whole, at any height and place.
+    void scrollBarLooksAsQtDrawsIt_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("value");
+        for (const int height : {60, 250, 700}) {
+            for (const int value : {0, 17, 40}) {
+                QTest::addRow("%d pixels, at %d", height, value) << height << value;
+            }
+        }
+    }
+
+    void scrollBarLooksAsQtDrawsIt() {
+        QFETCH(int, height);
+        QFETCH(int, value);
+        ListScrollBar bar(Qt::Vertical);
+        QScrollBar qtBar(Qt::Vertical);
+        for (QScrollBar* each : {static_cast<QScrollBar*>(&bar), &qtBar}) {
+            each->setRange(0, 40);
+            each->setPageStep(13);
+            each->setValue(value);
+            each->resize(each->sizeHint().width(), height);
+        }
+        QCOMPARE(bar.grab().toImage(), qtBar.grab().toImage());
+    }
+
+    // Where the scroll bar lets what lies beneath it show through (as a style sheet given on the command line
+    // may), it is painted over that, and the list looks on the screen as drawn whole while it scrolls.
+    void scrollingShowsTheListAsDrawn_data() {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::newRow("opaque scroll bar") << QString();
+        QTest::newRow("translucent scroll bar")
+            << QStringLiteral("QScrollBar:vertical { background: rgba(200, 40, 40, 90); width: 14px; }"
+                              "QScrollBar::handle:vertical { background: rgba(0, 0, 200, 120); min-height: 20px; }");
+    }
+
+    void scrollingShowsTheListAsDrawn() {
+        QFETCH(QString, styleSheet);
+        ListUnderTest<TBrenkStringGrid1> list(40);
+        auto* bar = qobject_cast<ListScrollBar*>(list.grid.verticalScrollBar());
+        QVERIFY(bar);
+        QVERIFY(bar->paintsAllOfItself());
+        if (!styleSheet.isEmpty()) {
+            list.grid.setStyleSheet(styleSheet);
+            QApplication::processEvents();
+            QVERIFY(!bar->paintsAllOfItself());
+        }
+        list.grid.setFocus();
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_End,
+                                  Qt::Key_Up, Qt::Key_Home}) {
+            QTest::keyClick(&list.grid, key);
+            QApplication::processEvents();
+            const QImage onScreen = list.grid.screen()->grabWindow(list.grid.winId()).toImage();
+            QCOMPARE(onScreen, list.grid.grab().toImage().convertToFormat(onScreen.format()));
+        }
     }
 
     void tabMovesFocusNotSelection() {

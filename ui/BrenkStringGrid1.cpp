@@ -4,6 +4,7 @@
 #include "tables/CellText.h"
 #include "ui/DrawnCells.h"
 #include "ui/GridAccessible.h"
+#include "ui/ListScrollBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ constexpr int textInset = 2;
 
 TStringGrid::TStringGrid(QWidget* parent)
     : QAbstractScrollArea(parent) {
+    setVerticalScrollBar(new ListScrollBar(Qt::Vertical));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
