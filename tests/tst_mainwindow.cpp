@@ -162,7 +162,9 @@ private slots:
         TStringGrid* list = window->list(Category(category));
         list->setFocus();
         // Down through the records and back up past the first: rows of the list and values appear and go.
-        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home}) {
+        // A page down and one more row scroll the list a row at a time, a page up and one more back.
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home,
+                                  Qt::Key_PageDown, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up}) {
             QTest::keyClick(list, key);
             QApplication::processEvents();
             const QImage onScreen = window->screen()->grabWindow(window->winId()).toImage();

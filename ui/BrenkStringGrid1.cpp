@@ -123,6 +123,11 @@ void TStringGrid::scrollToRow(int row) {
     }
 }
 
+void TStringGrid::scrollContentsBy(int, int rows) {
+    // The rows that stay in sight move as they are; only those that come into sight are drawn.
+    viewport()->scroll(0, rows * rowPitch);
+}
+
 void TStringGrid::updateScrollBar() {
     const int hidden = std::max(0, rowCount() - visibleRowCount());
     verticalScrollBar()->setRange(0, hidden);
