@@ -4,12 +4,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWheelEvent>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -414,29 +419,48 @@ private slots:
         QCOMPARE(list.events, (std::vector<SelectEvent>{{1, 0, 0}, {1, 2, 0}}));
     }
 
-    // The list's scroll bar paints in strips what Qt's own paints whole, at any height and place.
+    // The list's scroll bar paints in strips what Qt's own paints whole, at any height and place, in either
+    // style the program offers.
     void scrollBarLooksAsQtDrawsIt_data() {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<int>("height");
+        QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("value");
-        for (const int height : {60, 250, 700}) {
-            for (const int value : {0, 17, 40}) {
-                QTest::addRow("%d pixels, at %d", height, value) << height << value;
+        for (const char* style : {"Fusion", "Windows"}) {
+            for (const auto& [height, maximum, value] :
+                 {std::tuple{60, 40, 17}, {250, 40, 0}, {250, 5, 1}, {250, 5, 5}, {700, 40, 17}, {700, 4000, 3999}}) {
+                QTest::addRow("%s, %d pixels, %d of %d", style, height, value, maximum)
+                    << QString::fromLatin1(style) << height << maximum << value;
             }
         }
     }
 
     void scrollBarLooksAsQtDrawsIt() {
+        QFETCH(QString, style);
         QFETCH(int, height);
+        QFETCH(int, maximum);
         QFETCH(int, value);
-        ListScrollBar bar(Qt::Vertical);
-        QScrollBar qtBar(Qt::Vertical);
-        for (QScrollBar* each : {static_cast<QScrollBar*>(&bar), &qtBar}) {
-            each->setRange(0, 40);
+        const std::unique_ptr<QStyle> drawnIn(QStyleFactory::create(style));
+        QVERIFY(drawnIn);
+        // Side by side in an active window, as in a list, away from the pointer.
+        QWidget window;
+        window.setGeometry(300, 100, 40, height);
+        QCursor::setPos(0, 0);
+        auto* bar = new ListScrollBar(Qt::Vertical, &window);
+        auto* qtBar = new QScrollBar(Qt::Vertical, &window);
+        for (QScrollBar* each : {static_cast<QScrollBar*>(bar), qtBar}) {
+            each->setStyle(drawnIn.get());
+            each->setRange(0, maximum);
             each->setPageStep(13);
             each->setValue(value);
-            each->resize(each->sizeHint().width(), height);
+            each->setGeometry(each == bar ? 0 : 20, 0, 14, height);
         }
-        QCOMPARE(bar.grab().toImage(), qtBar.grab().toImage());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(bar->paintsAllOfItself());
+        const QImage drawnByQt = qtBar->grab().toImage();
+        QCOMPARE(bar->grab().toImage().convertToFormat(drawnByQt.format()), drawnByQt);
     }
 
     // Where the scroll bar lets what lies beneath it show through (as a style sheet given on the command line

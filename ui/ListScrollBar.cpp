@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <cmath>
 
 ListScrollBar::ListScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {}
@@ -36,18 +37,30 @@ void ListScrollBar::drawIn(QPainter& painter) const {
 }
 
 void ListScrollBar::paintEvent(QPaintEvent* event) {
-    // A part pressed or under the pointer is drawn by Qt's own paint, which knows it.
-    if (underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton) {
+    // A part pressed or under the pointer is drawn by Qt's own paint, which knows it; so is a bar
+    // that lets what lies beneath it show through, and one scaled by a fraction, whose strips would
+    // not meet on whole device pixels.
+    const qreal scale = devicePixelRatioF();
+    if (!paintsAllOfItself() || underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton ||
+        scale != std::floor(scale)) {
         QScrollBar::paintEvent(event);
         return;
     }
-    QPainter painter(this);
+    // Each strip is drawn whole into a picture of its own, which bounds every fill whatever the
+    // style does with the painter's clip, and then put in its place.
+    const int rows = std::max(1, StripRows / int(scale));
     const QRect area = event->rect();
-    for (int top = area.top(); top <= area.bottom(); top += StripRows) {
-        painter.save();
-        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(StripRows, area.bottom() + 1 - top)));
-        drawIn(painter);
-        painter.restore();
+    QPainter painter(this);
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const QRect strip(0, top, width(), std::min(rows, area.bottom() + 1 - top));
+        QImage drawn(strip.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(scale);
+        drawn.fill(Qt::transparent);
+        QPainter stripPainter(&drawn);
+        stripPainter.translate(0, -top);
+        drawIn(stripPainter);
+        stripPainter.end();
+        painter.drawImage(strip.topLeft(), drawn);
     }
 }
 

@@ -7,7 +7,7 @@
 //
 // Qt hands every fill of 96 rows or more to its pool of painting threads and waits for them, and on
 // a scroll bar that hand-over costs more than the painting: this bar paints in strips of fewer
-// rows, the same pixels. And a scroll bar inside a list is painted over what lies beneath it (the
+// rows, each drawn whole into a picture of its own, the same pixels. And a scroll bar inside a list is painted over what lies beneath it (the
 // list's frame, the page): where its style paints every pixel of it, as Fusion does, this bar paints
 // alone.
 class ListScrollBar : public QScrollBar {
@@ -19,7 +19,7 @@ public:
     // Whether its style paints every pixel of it, looked at when its size, style or colours change.
     bool paintsAllOfItself() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
 
-    // The most rows a strip of its paint takes.
+    // The most device pixel rows a strip of its paint takes.
     static constexpr int StripRows = 95;
 
 protected:
