@@ -7,9 +7,9 @@
 //
 // Qt hands every fill of 96 rows or more to its pool of painting threads and waits for them, and on
 // a scroll bar that hand-over costs more than the painting: this bar paints in strips of fewer
-// rows, each drawn whole into a picture of its own, the same pixels. And a scroll bar inside a list is painted over what lies beneath it (the
-// list's frame, the page): where its style paints every pixel of it, as Fusion does, this bar paints
-// alone.
+// rows, each drawn whole into a picture of its own, the same pixels. And a scroll bar inside a list
+// is painted over what lies beneath it (the list's frame, the page): where its style paints every
+// pixel of it, as Fusion does, this bar paints alone.
 class ListScrollBar : public QScrollBar {
     Q_OBJECT
 
