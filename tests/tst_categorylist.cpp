@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -485,12 +486,16 @@ private slots:
             QVERIFY(!bar->paintsAllOfItself());
         }
         list.grid.setFocus();
+        const auto looksAsDrawn = [&list] {
+            const QImage onScreen = list.grid.screen()->grabWindow(list.grid.winId()).toImage();
+            return onScreen == list.grid.grab().toImage().convertToFormat(onScreen.format());
+        };
+        QVERIFY(looksAsDrawn());
         for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_End,
                                   Qt::Key_Up, Qt::Key_Home}) {
             QTest::keyClick(&list.grid, key);
             QApplication::processEvents();
-            const QImage onScreen = list.grid.screen()->grabWindow(list.grid.winId()).toImage();
-            QCOMPARE(onScreen, list.grid.grab().toImage().convertToFormat(onScreen.format()));
+            QVERIFY2(looksAsDrawn(), qPrintable(QKeySequence(key).toString()));
         }
     }
 

@@ -20,7 +20,12 @@ bool ListScrollBar::event(QEvent* event) {
     case QEvent::Show:
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
-        lookWhetherOpaque();
+    case QEvent::EnabledChange:
+        // Once for the changes that come together, as a size and a show do.
+        if (!m_lookPending) {
+            m_lookPending = true;
+            QMetaObject::invokeMethod(this, &ListScrollBar::lookWhetherOpaque, Qt::QueuedConnection);
+        }
         break;
     default:
         break;
@@ -65,6 +70,7 @@ void ListScrollBar::paintEvent(QPaintEvent* event) {
 }
 
 void ListScrollBar::lookWhetherOpaque() {
+    m_lookPending = false;
     if (size().isEmpty()) {
         return;
     }
@@ -78,6 +84,10 @@ void ListScrollBar::lookWhetherOpaque() {
     for (int y = 0; y < drawn.height() && opaque; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         opaque = std::all_of(line, line + drawn.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    if (paintsAllOfItself() && !opaque) {
+        // Painted alone since the change: painted again over what lies beneath it.
+        update();
     }
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }

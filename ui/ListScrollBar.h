@@ -29,4 +29,6 @@ protected:
 private:
     void drawIn(QPainter& painter) const;
     void lookWhetherOpaque();
+
+    bool m_lookPending = false;
 };
