@@ -420,18 +420,17 @@ private slots:
         QCOMPARE(list.events, (std::vector<SelectEvent>{{1, 0, 0}, {1, 2, 0}}));
     }
 
-    // The list's scroll bar paints in strips what Qt's own paints whole, at any height and place, in either
-    // style the program offers.
+    // The list's scroll bar paints what Qt's own paints, at any height and place, in either style the
+    // program offers: in strips in the Fusion style, whole in the Windows style, whose line ends move
+    // where a strip cuts them.
     void scrollBarLooksAsQtDrawsIt_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("value");
         for (const char* style : {"Fusion", "Windows"}) {
-            for (const auto& [height, maximum, value] :
-                 {std::tuple{60, 40, 17}, {250, 40, 0}, {250, 5, 1}, {250, 5, 5}, {700, 40, 17}, {700, 4000, 3999}}) {
-                QTest::addRow("%s, %d pixels, %d of %d", style, height, value, maximum)
-                    << QString::fromLatin1(style) << height << maximum << value;
+            for (const auto& [height, maximum] : {std::pair{60, 40}, {250, 40}, {250, 5}, {700, 40}, {700, 4000}}) {
+                QTest::addRow("%s, %d pixels, %d places", style, height, maximum + 1)
+                    << QString::fromLatin1(style) << height << maximum;
             }
         }
     }
@@ -440,7 +439,6 @@ private slots:
         QFETCH(QString, style);
         QFETCH(int, height);
         QFETCH(int, maximum);
-        QFETCH(int, value);
         const std::unique_ptr<QStyle> drawnIn(QStyleFactory::create(style));
         QVERIFY(drawnIn);
         // Side by side in an active window, as in a list, away from the pointer.
@@ -453,36 +451,54 @@ private slots:
             each->setStyle(drawnIn.get());
             each->setRange(0, maximum);
             each->setPageStep(13);
-            each->setValue(value);
             each->setGeometry(each == bar ? 0 : 20, 0, 14, height);
         }
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QVERIFY(bar->paintsAllOfItself());
-        const QImage drawnByQt = qtBar->grab().toImage();
-        QCOMPARE(bar->grab().toImage().convertToFormat(drawnByQt.format()), drawnByQt);
+        QCOMPARE(bar->paintsInStrips(), style == u"Fusion");
+        // Every place of the slider, or some hundred spread over them.
+        for (int value = 0; value <= maximum; value += std::max(1, maximum / 97)) {
+            bar->setValue(value);
+            qtBar->setValue(value);
+            const QImage drawnByQt = qtBar->grab().toImage();
+            QVERIFY2(bar->grab().toImage().convertToFormat(drawnByQt.format()) == drawnByQt,
+                     qPrintable(QStringLiteral("at %1").arg(value)));
+        }
     }
 
     // Where the scroll bar lets what lies beneath it show through (as a style sheet given on the command line
-    // may), it is painted over that, and the list looks on the screen as drawn whole while it scrolls.
+    // may), it is painted over that, and the list looks on the screen as drawn whole while it scrolls; also
+    // where that changed while the list was hidden, as the lists of the pages not shown are.
     void scrollingShowsTheListAsDrawn_data() {
         QTest::addColumn<QString>("styleSheet");
-        QTest::newRow("opaque scroll bar") << QString();
-        QTest::newRow("translucent scroll bar")
-            << QStringLiteral("QScrollBar:vertical { background: rgba(200, 40, 40, 90); width: 14px; }"
-                              "QScrollBar::handle:vertical { background: rgba(0, 0, 200, 120); min-height: 20px; }");
+        QTest::addColumn<bool>("whileHidden");
+        const QString translucent =
+            QStringLiteral("QScrollBar:vertical { background: rgba(200, 40, 40, 90); width: 14px; }"
+                           "QScrollBar::handle:vertical { background: rgba(0, 0, 200, 120); min-height: 20px; }");
+        QTest::newRow("opaque scroll bar") << QString() << false;
+        QTest::newRow("translucent scroll bar") << translucent << false;
+        QTest::newRow("translucent scroll bar, set while hidden") << translucent << true;
     }
 
     void scrollingShowsTheListAsDrawn() {
         QFETCH(QString, styleSheet);
+        QFETCH(bool, whileHidden);
         ListUnderTest<TBrenkStringGrid1> list(40);
         auto* bar = qobject_cast<ListScrollBar*>(list.grid.verticalScrollBar());
         QVERIFY(bar);
         QVERIFY(bar->paintsAllOfItself());
         if (!styleSheet.isEmpty()) {
+            if (whileHidden) {
+                list.grid.hide();
+            }
             list.grid.setStyleSheet(styleSheet);
             QApplication::processEvents();
+            if (whileHidden) {
+                list.grid.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&list.grid));
+            }
             QVERIFY(!bar->paintsAllOfItself());
         }
         list.grid.setFocus();

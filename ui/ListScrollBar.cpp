@@ -24,7 +24,7 @@ bool ListScrollBar::event(QEvent* event) {
         // Once for the changes that come together, as a size and a show do.
         if (!m_lookPending) {
             m_lookPending = true;
-            QMetaObject::invokeMethod(this, &ListScrollBar::lookWhetherOpaque, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &ListScrollBar::lookAtHowItPaints, Qt::QueuedConnection);
         }
         break;
     default:
@@ -41,49 +41,56 @@ void ListScrollBar::drawIn(QPainter& painter) const {
     style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
 }
 
+int ListScrollBar::stripRows(qreal scale) {
+    return std::max(1, StripRows / int(scale));
+}
+
+QImage ListScrollBar::drawnStrip(int top, int rows, qreal scale) const {
+    // A strip is drawn whole into a picture of its own, which bounds every fill whatever the style
+    // does with the painter's clip.
+    QImage drawn(QSize(width(), rows) * scale, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.translate(0, -top);
+    drawIn(painter);
+    return drawn;
+}
+
 void ListScrollBar::paintEvent(QPaintEvent* event) {
     // A part pressed or under the pointer is drawn by Qt's own paint, which knows it; so is a bar
-    // that lets what lies beneath it show through, and one scaled by a fraction, whose strips would
-    // not meet on whole device pixels.
+    // in another style than Fusion, one that lets what lies beneath it show through, and one scaled
+    // by a fraction, whose strips would not meet on whole device pixels.
     const qreal scale = devicePixelRatioF();
-    if (!paintsAllOfItself() || underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton ||
-        scale != std::floor(scale)) {
+    if (!paintsInStrips() || !paintsAllOfItself() || underMouse() || isSliderDown() ||
+        QGuiApplication::mouseButtons() != Qt::NoButton || scale != std::floor(scale)) {
         QScrollBar::paintEvent(event);
         return;
     }
-    // Each strip is drawn whole into a picture of its own, which bounds every fill whatever the
-    // style does with the painter's clip, and then put in its place.
-    const int rows = std::max(1, StripRows / int(scale));
+    const int rows = stripRows(scale);
     const QRect area = event->rect();
     QPainter painter(this);
     for (int top = area.top(); top <= area.bottom(); top += rows) {
-        const QRect strip(0, top, width(), std::min(rows, area.bottom() + 1 - top));
-        QImage drawn(strip.size() * scale, QImage::Format_ARGB32_Premultiplied);
-        drawn.setDevicePixelRatio(scale);
-        drawn.fill(Qt::transparent);
-        QPainter stripPainter(&drawn);
-        stripPainter.translate(0, -top);
-        drawIn(stripPainter);
-        stripPainter.end();
-        painter.drawImage(strip.topLeft(), drawn);
+        painter.drawImage(QPoint(0, top), drawnStrip(top, std::min(rows, area.bottom() + 1 - top), scale));
     }
 }
 
-void ListScrollBar::lookWhetherOpaque() {
+void ListScrollBar::lookAtHowItPaints() {
     m_lookPending = false;
     if (size().isEmpty()) {
         return;
     }
-    QImage drawn(size(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    {
-        QPainter painter(&drawn);
-        drawIn(painter);
-    }
+    // The tests compare Fusion's strips with its whole bar at many sizes and places.
+    m_paintsInStrips = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    // Drawn as it paints, so that the look costs what a paint does.
+    const int rows = m_paintsInStrips ? stripRows(1) : height();
     bool opaque = true;
-    for (int y = 0; y < drawn.height() && opaque; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        opaque = std::all_of(line, line + drawn.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    for (int top = 0; top < height() && opaque; top += rows) {
+        const QImage drawn = drawnStrip(top, std::min(rows, height() - top), 1);
+        for (int y = 0; y < drawn.height() && opaque; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+            opaque = std::all_of(line, line + drawn.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        }
     }
     if (paintsAllOfItself() && !opaque) {
         // Painted alone since the change: painted again over what lies beneath it.
