@@ -17,11 +17,11 @@ bool ListScrollBar::event(QEvent* event) {
     const bool handled = QScrollBar::event(event);
     switch (event->type()) {
     case QEvent::Resize:
-    case QEvent::Show:
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
     case QEvent::EnabledChange:
-        // Once for the changes that come together, as a size and a show do.
+        // Once for the changes that come together. A first show brings its size along; a later
+        // show of the same bar changes nothing that it paints.
         if (!m_lookPending) {
             m_lookPending = true;
             QMetaObject::invokeMethod(this, &ListScrollBar::lookAtHowItPaints, Qt::QueuedConnection);
