@@ -1,7 +1,8 @@
 // Prints, each beside its floor: the program's start-up to its first paint against a window's that
 // draws a line of text in the same font, both as whole processes; the start-up with a 200 MB Lures
 // table against reading that file into untouched memory; the program's peak memory against the
-// text window's; and, for every page, a fill with its paint against a frame.
+// text window's; and, for every page, a fill with its paint against a frame, and what showing the
+// page costs (its tab chosen, Ctrl+Tab).
 //   bench_startup [pairs]    the start-up pairs to time (31 unless given)
 //   bench_startup --pages    the page fills alone
 #include "LureTable.h"
@@ -177,18 +178,21 @@ void printPageFills(const QString& tables) {
     constexpr int fills = 50;
     struct PageRounds {
         std::vector<double> total, fill, paint; // microseconds per fill, one mean per round
+        std::vector<double> shown;              // microseconds to show the page, its paint included
     };
     std::vector<PageRounds> pages(pageOrder().size());
     for (int round = 0; round <= rounds; ++round) {
         for (std::size_t index = 0; index < pageOrder().size(); ++index) {
             const Category category = pageOrder()[index];
+            QElapsedTimer clock;
+            clock.start();
             window.PageControl1->setCurrentWidget(window.page(category));
             QCoreApplication::processEvents();
+            const qint64 shownNanoseconds = clock.nsecsElapsed();
             TStringGrid* list = window.list(category);
             const int rows = std::max(1, std::min(list->rowCount(), 20));
             qint64 fillNanoseconds = 0;
             qint64 paintNanoseconds = 0;
-            QElapsedTimer clock;
             for (int fill = 0; fill < fills; ++fill) {
                 clock.start();
                 list->selectFromUser(fill % rows);
@@ -203,6 +207,7 @@ void printPageFills(const QString& tables) {
                 pages[index].total.push_back(fillMicroseconds + paintMicroseconds);
                 pages[index].fill.push_back(fillMicroseconds);
                 pages[index].paint.push_back(paintMicroseconds);
+                pages[index].shown.push_back(double(shownNanoseconds) / 1e3);
             }
         }
     }
@@ -211,9 +216,9 @@ void printPageFills(const QString& tables) {
     std::size_t worst = 0;
     for (std::size_t index = 0; index < pages.size(); ++index) {
         const PageRounds& page = pages[index];
-        std::printf("  %-12s %8.1f us  (rounds %.1f to %.1f us; fill %.1f us, paint %.1f us)\n",
+        std::printf("  %-12s %8.1f us  (rounds %.1f to %.1f us; fill %.1f us, paint %.1f us; page shown %.1f us)\n",
                     qPrintable(qtText(describe(pageOrder()[index]).tabCaption)), median(page.total), lowest(page.total),
-                    highest(page.total), median(page.fill), median(page.paint));
+                    highest(page.total), median(page.fill), median(page.paint), median(page.shown));
         if (median(page.total) > median(pages[worst].total)) {
             worst = index;
         }
