@@ -61,15 +61,19 @@ private slots:
     void titleSizeIsTheLargestThatFits_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("largest");
+        QTest::addColumn<int>("likely");
         for (int width : {40, 120, 250, 331, 400, 2000}) {
             for (int largest : {12, 45}) {
-                QTest::addRow("%d pixels, up to %d", width, largest) << width << largest;
+                for (int likely : {1, 12, 35, 45, 80}) {
+                    QTest::addRow("%d pixels, up to %d, from %d", width, largest, likely) << width << largest << likely;
+                }
             }
         }
     }
     void titleSizeIsTheLargestThatFits() {
         QFETCH(int, width);
         QFETCH(int, largest);
+        QFETCH(int, likely);
         Fonts::registerSubstitutes();
         QFont font(QStringLiteral("Times New Roman"));
         font.setBold(true);
@@ -82,7 +86,7 @@ private slots:
                 break;
             }
         }
-        QCOMPARE(Fonts::pixelSizeToFit(font, text, width, largest), expected);
+        QCOMPARE(Fonts::pixelSizeToFit(font, text, width, largest, likely), expected);
     }
 
     void frameAndPages() {

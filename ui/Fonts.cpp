@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 
 namespace Fonts {
 
@@ -55,7 +56,10 @@ QFont serif(int pixelSize, bool bold) {
 QFont programTitleFont() {
     QFont font = serif(45, true);
     font.setItalic(true);
-    font.setPixelSize(pixelSizeToFit(font, QStringLiteral("Brenk Rudida for FS2"), 331, 45));
+    // Times New Roman and the free fonts with its metrics fit the title at 35 pixels: the search
+    // starts there and loads no size that it does not need.
+    constexpr int likelySize = 35;
+    font.setPixelSize(pixelSizeToFit(font, QStringLiteral("Brenk Rudida for FS2"), 331, 45, likelySize));
     return font;
 }
 
@@ -63,12 +67,13 @@ QFont windowFont() {
     return sansSerif(FontFamilies::windowPixelSize);
 }
 
-int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize) {
-    // Each size tried loads a font of its own, the costliest step of start-up: the splash and the
-    // program page ask the same, and a text's width grows about in step with the size, so the
-    // search starts where the full size's width points and every answer is kept.
+int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize, int likelySize) {
+    // Each size measured loads a font of its own, the costliest step of start-up: the splash and
+    // the program page ask the same, so every answer is kept; a text's width grows about in step
+    // with the size, so a likely size that is wrong points to a better one.
     static QHash<QString, int> fitted;
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(font.key(), text).arg(width).arg(pixelSize);
+    const QString key =
+        QStringLiteral("%1|%2|%3|%4|%5").arg(font.key(), text).arg(width).arg(pixelSize).arg(likelySize);
     if (const auto known = fitted.constFind(key); known != fitted.cend()) {
         return *known;
     }
@@ -77,15 +82,24 @@ int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize) {
         return QFontMetrics(font).horizontalAdvance(text);
     };
     constexpr int smallest = 6;
-    int size = pixelSize;
-    if (const int full = widthAt(pixelSize); full > width && pixelSize > smallest) {
-        size = std::clamp(pixelSize * width / full, smallest + 1, pixelSize - 1);
-        while (size + 1 < pixelSize && widthAt(size + 1) <= width) {
-            ++size;
+    const int largest = std::max(pixelSize, smallest);
+    int size = std::clamp(likelySize, smallest, largest);
+    int measured = widthAt(size);
+    if (const int pointedTo = std::clamp(size * width / std::max(measured, 1), smallest, largest);
+        std::abs(pointedTo - size) > 1) {
+        size = pointedTo;
+        measured = widthAt(size);
+    }
+    while (measured > width && size > smallest) {
+        measured = widthAt(--size);
+    }
+    while (measured <= width && size < largest) {
+        const int larger = widthAt(size + 1);
+        if (larger > width) {
+            break;
         }
-        while (size > smallest && widthAt(size) > width) {
-            --size;
-        }
+        measured = larger;
+        ++size;
     }
     fitted.insert(key, size);
     return size;

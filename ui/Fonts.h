@@ -20,7 +20,7 @@ QFont windowFont();
 // italic "Times New Roman" in a 50-pixel cell, made smaller where the name would not fit its 331 pixels.
 QFont programTitleFont();
 
-// The largest pixel size, up to `pixelSize`, at which `text` fits in `width`.
-// The program's name is longer than the space its title was laid out for.
-int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize);
+// The largest pixel size, up to `pixelSize`, at which `text` fits in `width` (6 at the least),
+// searched from `likelySize`. The program's name is longer than the space its title was laid out for.
+int pixelSizeToFit(QFont font, const QString& text, int width, int pixelSize, int likelySize);
 } // namespace Fonts
