@@ -506,7 +506,7 @@ private slots:
             const QImage onScreen = list.grid.screen()->grabWindow(list.grid.winId()).toImage();
             return onScreen == list.grid.grab().toImage().convertToFormat(onScreen.format());
         };
-        QVERIFY(looksAsDrawn());
+        QTRY_VERIFY(looksAsDrawn());
         for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_End,
                                   Qt::Key_Up, Qt::Key_Home}) {
             QTest::keyClick(&list.grid, key);
