@@ -103,9 +103,8 @@ private slots:
             list.grid.setPalette(colours);
         }
         list.grid.setRow(1);
-        list.grid.clearFocus();
-        QApplication::processEvents();
-        QVERIFY(!list.grid.hasFocus());
+        // Under a window manager the window may be activated a moment later, which gives the list the focus again.
+        QTRY_VERIFY((list.grid.clearFocus(), QApplication::processEvents(), !list.grid.hasFocus()));
         const QImage shown = list.grid.viewport()->grab().toImage();
 
         QImage expected = shown.copy();
