@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds Brenk Rudida for 64-bit Windows on Debian: installs what it needs from Debian, builds Qt and
+# libjpeg-turbo for Windows from Debian's own source packages once into a cache outside the checkout
+# (rebuilt only when their recipe changes), then the program and its tests into build-windows/, and the
+# zip and the setup into build-windows/dist/.
+#   tools/build-windows.sh            everything
+#   tools/build-windows.sh --deps     the cached Qt and libjpeg-turbo alone
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/windows/environment.sh
+
+windows_install_packages
+windows_build_dependencies
+[ "${1:-}" = "--deps" ] && exit 0
+
+cmake -G Ninja -S . -B build-windows \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$WINDOWS_QT;$WINDOWS_JPEG" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-windows --parallel "$(nproc)"
+tools/windows/package.sh
