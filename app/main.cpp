@@ -66,10 +66,7 @@ int runWindow(int argc, char** argv, const Command& command) {
 
 int run(int argc, char** argv) {
     // Kept as the bytes they are: a folder's name need not be UTF-8.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << FileNames::decode(QByteArray(argv[i]));
-    }
+    const QStringList arguments = FileNames::programArguments(argc, argv);
     const Command command = parseCommandLine(arguments);
     switch (command.kind) {
     case CommandKind::Error:

@@ -126,7 +126,3 @@ QString firstCharacters(const QString& text, qsizetype maxCharacters) {
     return text.left(end);
 }
 
-CodePage systemCodePage() {
-    static const CodePage codePage = codePageForLocale(QLocale::system());
-    return codePage;
-}

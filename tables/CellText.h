@@ -33,5 +33,6 @@ QString cellDisplayPrefix(std::string_view cell, qsizetype maxCharacters, CodePa
 // The first `maxCharacters` UTF-16 units of `text`, without a high surrogate cut from its pair.
 QString firstCharacters(const QString& text, qsizetype maxCharacters);
 
-// The code page of QLocale::system(), looked up once.
+// The system's 8-bit code page, looked up once: on Windows the ANSI code page where it is one of ours,
+// elsewhere (and for any other ANSI code page) the one Windows picks for QLocale::system()'s language.
 CodePage systemCodePage();

@@ -11,7 +11,9 @@
 #include "pages/TShape.h"
 #include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
+#ifndef Q_OS_WIN
 #include "ui/AccessibilityBusWatch.h"
+#endif
 #include "ui/ProgramPage.h"
 #include "ui/Unit3.h"
 #include "ui/zast2.h"
@@ -510,7 +512,11 @@ private slots:
     void screenReaderKnownByTheEventsItListensFor() {
         QFETCH(QStringList, events);
         QFETCH(bool, followsFocus);
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no accessibility bus: screen readers set the system's flag");
+#else
         QCOMPARE(AccessibilityBusWatch::includeFocusEvents(events), followsFocus);
+#endif
     }
 
     // Each page looks the same whether a screen reader follows the focus or not: its values become

@@ -506,7 +506,7 @@ void TestGameFolder::writeFailureRaisesAppError() {
     if (hostileKind.isEmpty()) {
         QVERIFY(QDir().mkpath(besideProgram));
     } else {
-        QVERIFY(makeHostileFile(besideProgram, hostileKind));
+        MAKE_HOSTILE_FILE(besideProgram, hostileKind);
     }
     if (!xdgConfigHome.isEmpty()) {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(expand(xdgConfigHome)));

@@ -518,7 +518,7 @@ void TestPictures::onlyRegularFilesAreRead() {
     QFETCH(QString, kind);
     const QString path = m_dir.filePath("hostile");
     QFile::remove(path);
-    QVERIFY(makeHostileFile(path, kind));
+    MAKE_HOSTILE_FILE(path, kind);
     QVERIFY(!loadPicture(path, format, QSize(200, 100)).loaded);
 }
 

@@ -293,7 +293,7 @@ private slots:
             file.write("2\r\n");
             QVERIFY(file.resize(qint64(5) << 30));
         } else if (setup != u"none") {
-            QVERIFY(makeHostileFile(path, setup));
+            MAKE_HOSTILE_FILE(path, setup);
         }
         CategoryTable table;
         std::int32_t count = 99;

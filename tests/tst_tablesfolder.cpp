@@ -94,7 +94,7 @@ private slots:
                                  "tables/boats.st3", "reels.st3"}) {
             writeFile(scratch.path(QString::fromLatin1(name)));
         }
-        QVERIFY(makeHostileFile(scratch.path(QStringLiteral("tables/lines.st3")), QStringLiteral("fifo")));
+        MAKE_HOSTILE_FILE(scratch.path(QStringLiteral("tables/lines.st3")), QStringLiteral("fifo"));
 
         const TablesFolder::Argument opened = TablesFolder::fromArgument(argument);
         QCOMPARE(opened.error, error);

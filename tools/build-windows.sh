@@ -17,6 +17,6 @@ cmake -G Ninja -S . -B build-windows \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$WINDOWS_QT;$WINDOWS_JPEG" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBRENK_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-windows --parallel "$(nproc)"
 tools/windows/package.sh

@@ -10,8 +10,13 @@
 // on the command line, or listed in a folder, is always opened by the name it has.
 //
 // The functions below take and give names in that form; they work through the system's own calls, never
-// through Qt's file classes.
+// through Qt's file classes. On Windows, names are UTF-16 as the system gives them, lone surrogates included, and
+// are taken over unchanged; their bytes, where a name must be written out, are UTF-8.
 namespace FileNames {
+
+// The program's arguments as the system gave them: argv's bytes on Unix, the UTF-16 command line on Windows, where
+// argv holds only what the ANSI code page can spell.
+QStringList programArguments(int argc, char** argv);
 
 QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& name);

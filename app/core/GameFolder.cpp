@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace {
@@ -16,19 +15,6 @@ namespace {
 const QString SettingsFileName = QStringLiteral("fsinfo.ini");
 const QString Section = QStringLiteral("app");
 const QString Key = QStringLiteral("fs2path");
-
-QString userConfigFolder() {
-#ifdef Q_OS_WIN
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-#else
-    // Only an absolute XDG_CONFIG_HOME counts, as the base directory rules say.
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base)) {
-        base = QDir::homePath() + QStringLiteral("/.config");
-    }
-#endif
-    return QDir::toNativeSeparators(base + QStringLiteral("/brenk-rudida/"));
-}
 
 // Any entry of that name, whatever it is: a folder or FIFO there is still the settings file the user put there.
 bool standsThere(const QString& path) {
@@ -58,7 +44,7 @@ QString programDirFrom(const QString& folder) {
 
 SettingsLocation settingsLocationFor(const QString& programDir, bool programDirWritable) {
     const QString besideProgram = programDir + SettingsFileName;
-    if (!standsThere(besideProgram)) {
+    if (!standsThere(besideProgram) && !(settingsKeptBesideProgram() && programDirWritable)) {
         return {userConfigFolder() + SettingsFileName, QString()};
     }
     if (programDirWritable) {
@@ -69,27 +55,9 @@ SettingsLocation settingsLocationFor(const QString& programDir, bool programDirW
 }
 
 SettingsLocation settingsLocationFor(const QString& programDir) {
-    // Only a settings file beside the program makes the program's folder matter.
-    const bool besideProgram = standsThere(programDir + SettingsFileName);
+    // Only a settings file beside the program, or a platform that keeps it there, makes the program's folder matter.
+    const bool besideProgram = settingsKeptBesideProgram() || standsThere(programDir + SettingsFileName);
     return settingsLocationFor(programDir, besideProgram && folderWritable(programDir));
-}
-
-QString winePrefix() {
-    const QString prefix = qEnvironmentVariable("WINEPREFIX");
-    // Wine itself refuses a relative prefix.
-    if (prefix.isEmpty() || QDir::isRelativePath(prefix)) {
-        return QDir::homePath() + QStringLiteral("/.wine");
-    }
-    return prefix;
-}
-
-QStringList defaultGameDirs() {
-#ifdef Q_OS_WIN
-    return {QStringLiteral("c:\\Program Files\\Fishsim2"), QStringLiteral("c:\\Program Files (x86)\\Fishsim2")};
-#else
-    const QString driveC = winePrefix() + QStringLiteral("/drive_c/");
-    return {driveC + QStringLiteral("Program Files/Fishsim2"), driveC + QStringLiteral("Program Files (x86)/Fishsim2")};
-#endif
 }
 
 QString defaultGameDir() {
@@ -105,11 +73,6 @@ QString defaultGameDir() {
 bool gameFound(const QString& gameDir) {
     return FileNames::kindOf(GamePath::resolve(GamePath::join(gameDir, QStringLiteral("\\fishsim2.exe")))) ==
            FileNames::Kind::File;
-}
-
-QString chooserStartFolder() {
-    const QString driveC = winePrefix() + QStringLiteral("/drive_c");
-    return QDir::toNativeSeparators(QFileInfo(driveC).isDir() ? driveC : QDir::homePath());
 }
 
 void SaveGameDir(const SettingsLocation& settings, const QString& gameDir) {

@@ -37,11 +37,20 @@ SettingsLocation settingsLocationFor(const QString& programDir, bool programDirW
 // The same, trying whether the program's folder can be written when it matters.
 SettingsLocation settingsLocationFor(const QString& programDir);
 
+// The user's own folder for the settings file, with a trailing separator: $XDG_CONFIG_HOME/brenk-rudida (or
+// ~/.config/brenk-rudida), on Windows %APPDATA%\Brenk Rudida.
+QString userConfigFolder();
+
+// Whether the program keeps its settings file beside itself whenever its folder can be written, creating it there:
+// so on Windows, where a program unpacked from its zip is carried with its settings. Elsewhere only a settings file
+// that was put there is used.
+bool settingsKeptBesideProgram();
+
 // The Wine prefix that the game is looked for in: $WINEPREFIX when it is an absolute path, else ~/.wine.
 QString winePrefix();
 
-// Where the game installs itself in the Wine prefix: "Program Files", then "Program Files (x86)", which a
-// 64-bit prefix gives to 32-bit programs such as the game.
+// Where the game installs itself in the Wine prefix (on Windows, on drive C:): "Program Files", then
+// "Program Files (x86)", which a 64-bit system gives to 32-bit programs such as the game.
 QStringList defaultGameDirs();
 
 // The folder tried when the settings file names none: the first of defaultGameDirs() that holds the game,
@@ -49,7 +58,7 @@ QStringList defaultGameDirs();
 QString defaultGameDir();
 
 // Where the folder chooser opens: the Wine prefix's drive_c when there is one, where the game is most likely
-// found, else the user's home folder.
+// found, else the user's home folder; on Windows the programs' folder that a 32-bit game installs into.
 QString chooserStartFolder();
 
 // Whether the game is in `gameDir`: a file (not a folder) named "fishsim2.exe", in any letter case.

@@ -12,7 +12,7 @@
 // files would otherwise hang the program or feed it bytes without end.
 class RegularFile {
 public:
-    // Opens `path` (in the file system's encoding) for reading.
+    // Opens `path` (in the file system's encoding, on Windows UTF-8) for reading.
     explicit RegularFile(const char* path);
     explicit RegularFile(const QString& path);
     ~RegularFile();

@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
-#include "ui/AccessibilityBusWatch.h"
+#include "ui/ScreenReaderWatch.h"
 #include "ui/WindowAccessible.h"
 #include "ui/WindowSystemHints.h"
 #include "ui/zast2.h"
@@ -67,7 +67,6 @@ int runProgram(int argc, char** argv, const TablesStart& tables) {
     QtProgramStarter programStarter;
     const std::unique_ptr<TForm1> mainWindow = startWindows({&messageBox, &folderChooser, &urlOpener, &programStarter});
     // Whether a screen reader follows the focus, learnt once the window is up.
-    AccessibilityBusWatch screenReaderWatch;
-    screenReaderWatch.start();
+    startScreenReaderWatch(&application);
     return application.exec();
 }

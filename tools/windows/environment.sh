@@ -94,3 +94,46 @@ windows_build_dependencies() {
     [ -f "$WINDOWS_QT/.complete" ] || build_from_debian_source qt6-base "$qt_version" "$WINDOWS_QT" qt_configure_and_build
     export WINDOWS_QT WINDOWS_JPEG
 }
+
+# The folders of the DLLs a program built here needs, as Wine's search path: Qt, libjpeg-turbo and the compiler's
+# runtime.
+windows_dll_folders() {
+    local gcc_runtime pthread_runtime
+    gcc_runtime=$(dirname "$($MINGW_TRIPLE-g++-posix -print-file-name=libstdc++-6.dll)")
+    pthread_runtime=$(dirname "$($MINGW_TRIPLE-g++-posix -print-file-name=libwinpthread-1.dll)")
+    echo "$WINDOWS_QT/bin" "$WINDOWS_JPEG/bin" "$gcc_runtime" "$pthread_runtime"
+}
+
+# Starts Wine in the prefix `$1` (made when missing) for the tests: no prompts to install Mono or Gecko, no debug
+# chatter, the Liberation fonts that stand in for the layouts' fonts, Qt's messages on standard error, and
+# the wineserver kept running so that each program starts at once. A wineserver whose output is not sent away
+# holds the pipes of whoever started it.
+windows_start_wine() {
+    export WINEPREFIX=$1
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
+    local folders=() folder
+    for folder in $(windows_dll_folders); do
+        folders+=("Z:${folder//\//\\}")
+    done
+    export WINEPATH
+    WINEPATH=$(IFS=';'; echo "${folders[*]}")
+    mkdir -p "$WINEPREFIX"
+    wineserver -p </dev/null >/dev/null 2>&1
+    if [ ! -f "$WINEPREFIX/.brenk-ready" ]; then
+        wine wineboot -i </dev/null >/dev/null 2>&1 || true
+        wineserver -w </dev/null >/dev/null 2>&1
+        wineserver -p </dev/null >/dev/null 2>&1
+        mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+        cp /usr/share/fonts/truetype/liberation/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+        # Wine passes no variable whose name starts with QT_ from Linux: the prefix sets them.
+        wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f </dev/null >/dev/null 2>&1
+        wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f </dev/null >/dev/null 2>&1
+        touch "$WINEPREFIX/.brenk-ready"
+    fi
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+windows_stop_wine() {
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+}
