@@ -280,6 +280,12 @@ private slots:
         record[52] = cell;
         fixture.writeRecords(QStringLiteral("lures.st3"), 53, {record});
         auto window = fixture.createMainWindow();
+#ifdef Q_OS_WIN
+        // Windows opens the file in any letter case itself; the picture is named as the table writes it.
+        if (read != u"no picture") {
+            read = cell;
+        }
+#endif
         QCOMPARE(accessible(control<TImage>(window.get(), QStringLiteral("Image9")))->text(QAccessible::Name), read);
         // The Hooks page has no pictures.
         QCOMPARE(accessible(control<TImage>(window.get(), QStringLiteral("Image11")))->text(QAccessible::Name),

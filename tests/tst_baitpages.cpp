@@ -44,6 +44,12 @@ class TestBaitPages : public QObject {
 private slots:
     // One window whose first bait and groundbait hold a distinct text in every column.
     void initTestCase() {
+#ifdef Q_OS_WIN
+        // The expected numbers have a decimal comma, which LC_ALL gives on Linux.
+        if (QLocale::system().decimalPoint() != u",") {
+            QSKIP("Windows takes the system locale from the user's settings, not from LC_ALL");
+        }
+#endif
         m_fixture = std::make_unique<ProgramFixture>();
         m_fixture->writeEmptyTables();
         m_fixture->writeRecords("baits.st3", kBaitColumns, {record(kBaitColumns, kBaitInEveryColumn)});

@@ -91,6 +91,11 @@ void TestBaitSizes::boxes() {
 
 // main() below starts the test under a German locale.
 void TestBaitSizes::germanLocaleUsesComma() {
+#ifdef Q_OS_WIN
+    if (QLocale::system().language() != QLocale::German) {
+        QSKIP("Windows takes the system locale from the user's settings, not from LC_ALL");
+    }
+#endif
     CategoryTable table;
     table.setRowCount(2);
     table.setCell(8, 1, "300");

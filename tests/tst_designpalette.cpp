@@ -129,6 +129,9 @@ private slots:
 
     // The folder chooser and the error box are Qt's and follow the desktop, beside our windows.
     void dialogsFollowTheDesktop() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has the shell's folder browser, which the system draws");
+#endif
         ProgramFixture fixture;
         fixture.writeEmptyTables();
         auto window = fixture.createMainWindow();

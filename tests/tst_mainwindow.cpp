@@ -272,6 +272,9 @@ private slots:
     }
 
     void settingsFileThatCannotBeWrittenStopsStartUp() {
+#ifdef Q_OS_WIN
+        QSKIP("The game's place in a Wine prefix is Linux's");
+#endif
         ProgramFixture fixture;
         for (int i = 0; i < CategoryCount; ++i) {
             fixture.writeTable(qtText(describe(Category(i)).tableFile), QStringLiteral("2"),
@@ -404,7 +407,8 @@ private slots:
         }
         auto window = fixture.createMainWindow();
         auto* line = window->findChild<QLabel*>(QStringLiteral("TablesFolder"));
-        const QString path = QDir::currentPath();
+        // As the platform writes paths: with backslashes on Windows.
+        const QString path = QDir::toNativeSeparators(QDir::currentPath());
         const QString lead = samples ? QStringLiteral("Sample tables: ") : QStringLiteral("Tables: ");
         QVERIFY2(line->text().startsWith(lead), qPrintable(line->text()));
         QCOMPARE(line->toolTip(), path);
@@ -417,7 +421,7 @@ private slots:
             const QString shown = line->text().mid(lead.size());
             QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
             QVERIFY(shown.startsWith(path.left(8)));
-            QVERIFY(shown.endsWith(QStringLiteral("/folder%1").arg(depth - 1)));
+            QVERIFY(shown.endsWith(QDir::toNativeSeparators(QStringLiteral("/folder%1").arg(depth - 1))));
         }
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(line);
         QCOMPARE(read->text(QAccessible::Name), line->text());

@@ -227,6 +227,9 @@ private slots:
     // A record of 4 MB cells: every label lays out and draws what the window can show, no wider
     // than the window, and a screen reader is given the same; the table keeps every byte.
     void longCellsCostWhatTheWindowShows() {
+#ifdef Q_OS_WIN
+        QSKIP("The memory figures come from glibc's allocator");
+#endif
         constexpr qsizetype cellBytes = qsizetype(4) << 20;
         const int columns = describe(Category::Lures).columns;
         ProgramFixture fixture;

@@ -286,6 +286,9 @@ private slots:
             file.write("\xEF\xBB\xBF"
                        "2\r\n");
         } else if (setup == u"loop") {
+#ifdef Q_OS_WIN
+            QSKIP("Qt links files on Windows with shortcuts, which the system does not follow");
+#endif
             QVERIFY(QFile::link(QStringLiteral("reels.st3"), path));
         } else if (setup == u"5 GiB") {
             QFile file(path);

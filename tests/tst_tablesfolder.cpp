@@ -10,6 +10,12 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+constexpr bool windows = true;
+#else
+constexpr bool windows = false;
+#endif
+
 void writeFile(const QString& path, const QByteArray& content = "0\r\n") {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -109,12 +115,14 @@ private slots:
         writeFile(scratch.path(QStringLiteral("t/flies.st3")));
         writeFile(scratch.path(QStringLiteral("t/FLIES.ST3")));
         const QString t = scratch.path(QStringLiteral("t"));
-        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("lures.st3")), t + QStringLiteral("/LURES.ST3"));
-        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("flies.st3")), t + QStringLiteral("/flies.st3"));
-        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("hooks.st3")), t + QStringLiteral("/hooks.st3"));
+        // Windows finds a name in any letter case itself, and writes names with backslashes.
+        const QString lures = QDir::toNativeSeparators(t + (windows ? QStringLiteral("/lures.st3") : QStringLiteral("/LURES.ST3")));
+        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("lures.st3")), lures);
+        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("flies.st3")), QDir::toNativeSeparators(t + QStringLiteral("/flies.st3")));
+        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("hooks.st3")), QDir::toNativeSeparators(t + QStringLiteral("/hooks.st3")));
         QDir::setCurrent(t);
         QCOMPARE(TablesFolder::tableFileIn(QStringLiteral("."), QStringLiteral("lures.st3")),
-                 QStringLiteral("LURES.ST3"));
+                 windows ? QStringLiteral("lures.st3") : QStringLiteral("LURES.ST3"));
     }
 
     // A start from the menu opens the folder last opened while it still holds tables.

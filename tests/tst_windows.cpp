@@ -175,8 +175,9 @@ void TestWindows::consoleOutput_data() {
     QTest::newRow("export") << QStringList{QStringLiteral("export"), QStringLiteral("rods"), QStringLiteral("--tables"),
                                            sampleTables()}
                             << 0 << QByteArray("Name,") << QByteArray();
-    QTest::newRow("check") << QStringList{QStringLiteral("check"), QStringLiteral("--tables"), sampleTables()} << 0
-                           << QByteArray() << QByteArray();
+    // The sample tables hold a problem of each kind that check reports.
+    QTest::newRow("check") << QStringList{QStringLiteral("check"), QStringLiteral("--tables"), sampleTables()} << 1
+                           << QByteArray("Z:") << QByteArray();
     QTest::newRow("unknown_command") << QStringList{QStringLiteral("fish")} << 2 << QByteArray()
                                      << QByteArray("brenk-rudida: ");
     QTest::newRow("missing_tables") << QStringList{QStringLiteral("export"), QStringLiteral("rods"),
@@ -203,11 +204,11 @@ void TestWindows::exportToFileThroughCmd() {
     QProcess shell;
     shell.setWorkingDirectory(folder);
     shell.setProgram(QStringLiteral("cmd.exe"));
-    shell.setNativeArguments(QStringLiteral("/c \"\"%1\" export rods --tables \"%2\" > rods.csv & exit /b %%ERRORLEVEL%%\"")
+    shell.setNativeArguments(QStringLiteral("/c \"\"%1\" export rods --tables \"%2\" > rods.csv\"")
                                  .arg(QDir::toNativeSeparators(QStringLiteral(BRENK_CONSOLE_PROGRAM)), sampleTables()));
     shell.start();
     QVERIFY(shell.waitForFinished(60000));
-    QCOMPARE(shell.exitCode(), 0);
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
     const QByteArray csv = readFile(folder + QStringLiteral("\\rods.csv"));
     QVERIFY2(csv.startsWith("Name,"), csv.left(200).constData());
     QCOMPARE(csv, runProgram({QStringLiteral("export"), QStringLiteral("rods"), QStringLiteral("--tables"), sampleTables()}).out);

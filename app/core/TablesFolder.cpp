@@ -12,8 +12,9 @@ namespace {
 const QString Section = QStringLiteral("app");
 const QString Key = QStringLiteral("tablespath");
 
+// In the platform's form: Windows names are shown with backslashes.
 QString joined(const QString& folder, const QString& name) {
-    return folder == u"." ? name : folder + u'/' + name;
+    return folder == u"." ? name : QDir::toNativeSeparators(folder + u'/' + name);
 }
 
 } // namespace
@@ -49,12 +50,15 @@ Argument fromArgument(const QString& path) {
         return {path, {}};
     case FileNames::Kind::Missing:
         return {{}, QStringLiteral("no such file or folder: %1").arg(path)};
-    case FileNames::Kind::File:
-        if (isTableFileName(path.section(u'/', -1))) {
-            const qsizetype slash = path.lastIndexOf(u'/');
+    case FileNames::Kind::File: {
+        // Windows names may be written with either separator.
+        const QString slashed = QDir::fromNativeSeparators(path);
+        if (isTableFileName(slashed.section(u'/', -1))) {
+            const qsizetype slash = slashed.lastIndexOf(u'/');
             return {slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash), {}};
         }
         break;
+    }
     case FileNames::Kind::Other:
         break;
     }

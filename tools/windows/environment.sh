@@ -122,13 +122,14 @@ windows_start_wine() {
     wineserver -p </dev/null >/dev/null 2>&1
     if [ ! -f "$WINEPREFIX/.brenk-ready" ]; then
         wine wineboot -i </dev/null >/dev/null 2>&1 || true
-        wineserver -w </dev/null >/dev/null 2>&1
-        wineserver -p </dev/null >/dev/null 2>&1
         mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-        cp /usr/share/fonts/truetype/liberation/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+        cp /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf \
+            "$WINEPREFIX/drive_c/windows/Fonts/"
         # Wine passes no variable whose name starts with QT_ from Linux: the prefix sets them.
         wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f </dev/null >/dev/null 2>&1
         wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f </dev/null >/dev/null 2>&1
+        # The offscreen platform reads its fonts from a folder, as on Linux, and draws them with FreeType.
+        wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f </dev/null >/dev/null 2>&1
         touch "$WINEPREFIX/.brenk-ready"
     fi
     wine cmd /c exit </dev/null >/dev/null 2>&1
@@ -136,4 +137,12 @@ windows_start_wine() {
 
 windows_stop_wine() {
     wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+# Whether Qt and libjpeg-turbo for Windows are in the cache, as the current recipe makes them; builds nothing.
+windows_cache_ready() {
+    local qt_version jpeg_version
+    qt_version=$(source_version_of qt6-base-dev 2>/dev/null) || return 1
+    jpeg_version=$(source_version_of libjpeg62-turbo-dev 2>/dev/null) || return 1
+    [ -f "$(cache_folder_for qt "$qt_version")/.complete" ] && [ -f "$(cache_folder_for jpeg "$jpeg_version")/.complete" ]
 }
