@@ -61,6 +61,13 @@ int runWindow(int argc, char** argv, const Command& command) {
             return 2;
         }
     }
+    if (command.folder.isEmpty() && !TablesFolder::holdsTables(QStringLiteral("."))) {
+        const QString samples = bundledSampleTables(currentProgramDir());
+        if (!samples.isEmpty() && TablesFolder::holdsTables(samples) && FileNames::enter(samples) == 0) {
+            // As from the menu: the folder last opened, where it still holds tables, else the samples.
+            tables.fromDesktop = true;
+        }
+    }
     return runProgram(argc, argv, tables);
 }
 

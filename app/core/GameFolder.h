@@ -46,6 +46,11 @@ QString userConfigFolder();
 // that was put there is used.
 bool settingsKeptBesideProgram();
 
+// The sample tables that come with a program kept in a folder of its own (Windows: "sample\tables" beside it),
+// where a start without a folder falls back to when its working folder holds no tables, as a program started
+// from Explorer works in its own folder. Empty elsewhere, where the desktop entry names the installed samples.
+QString bundledSampleTables(const QString& programDir);
+
 // The Wine prefix that the game is looked for in: $WINEPREFIX when it is an absolute path, else ~/.wine.
 QString winePrefix();
 

@@ -17,6 +17,11 @@ bool settingsKeptBesideProgram() {
     return false;
 }
 
+QString bundledSampleTables(const QString& programDir) {
+    Q_UNUSED(programDir);
+    return QString();
+}
+
 QString winePrefix() {
     const QString prefix = qEnvironmentVariable("WINEPREFIX");
     // Wine itself refuses a relative prefix.

@@ -15,6 +15,10 @@ bool settingsKeptBesideProgram() {
     return true;
 }
 
+QString bundledSampleTables(const QString& programDir) {
+    return programDir + QStringLiteral("sample\\tables");
+}
+
 QString winePrefix() {
     return QString();
 }
