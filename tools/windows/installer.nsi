@@ -150,6 +150,27 @@ Function un.onInit
     !insertmacro MULTIUSER_UNINIT
     StrCpy $INSTDIR $R9
     ${GetParameters} $0
+    ; Started without /CurrentUser or /AllUsers (from its folder, say): the mode of the install it belongs to.
+    StrCpy $2 0
+    ClearErrors
+    ${GetOptions} $0 "/CurrentUser" $1
+    ${IfNot} ${Errors}
+        StrCpy $2 1
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $0 "/AllUsers" $1
+    ${IfNot} ${Errors}
+        StrCpy $2 1
+    ${EndIf}
+    ${If} $2 == 0
+        ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+        ${If} $1 == $INSTDIR
+            Call un.MultiUser.InstallMode.AllUsers
+        ${Else}
+            Call un.MultiUser.InstallMode.CurrentUser
+        ${EndIf}
+        StrCpy $INSTDIR $R9
+    ${EndIf}
     ClearErrors
     ${GetOptions} $0 "/RemoveSettings" $1
     ${IfNot} ${Errors}

@@ -6,7 +6,7 @@
 #     a settings file; uninstalls silently and checks that everything is gone but the settings;
 #  2. the same for the current user with no .st3 type before (the setup's own becomes the default), then
 #     uninstalls with /RemoveSettings: the settings go too;
-#  3. installs for all users and uninstalls.
+#  3. installs for all users and uninstalls, the uninstaller started without the mode.
 # Prints each step, and exits with 0 only when every check held.
 #   tools/windows/test-installer.sh build-windows/dist/brenk-rudida-3.0-win64-setup.exe
 set -uo pipefail
@@ -257,7 +257,8 @@ check "the install folder is gone" no_file "$install"
 # 3. For all users.
 install AllUsers
 check "the installed console twin runs" quietly run_wine "$install/brenk-rudida.com" --version
-uninstall /S /AllUsers
+# Without /AllUsers, as when started from its folder: the uninstaller finds its mode itself.
+uninstall /S
 check "the install folder is gone" no_file "$install"
 
 echo "== $((SECONDS - started)) s"
