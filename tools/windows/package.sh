@@ -150,18 +150,18 @@ Licences of the parts of Brenk Rudida $version for Windows
 
 Brenk Rudida itself: LICENSE.txt (MIT).
 
-The DLLs beside the program are built from Debian 12's source packages, unchanged but for the build options:
+The DLLs beside the program are built from Debian 12's source packages, with Debian's patches:
 
-- Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll, styles\\qwindowsvistastyle.dll: Qt $qt_version
+- Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll, styles\\qwindowsvistastyle.dll: Qt ${qt_version%%+*}
   (Debian source package qt6-base, version $qt_version), under the GNU Lesser General Public License
   version 3 (LGPL-3.txt, which builds on GPL-3.txt); Qt's parts under other licences are listed in Qt.txt.
   They are separate DLLs: you may replace them with a Qt of your own build that keeps the same interface.
   Their source is Debian's source package (on Debian: apt-get source qt6-base=$qt_version, or from
   Debian's snapshot archive); the options they were built with are in tools/windows/qt-recipe.sh of
   Brenk Rudida's source, which we give on request along with Qt's source.
-- libjpeg-62.dll: libjpeg-turbo $jpeg_version (Debian source package libjpeg-turbo), under the IJG licence,
-  the modified BSD licence and the zlib licence: libjpeg-turbo.txt. This software is based in part on the
-  work of the Independent JPEG Group.
+- libjpeg-62.dll: libjpeg-turbo $(sed 's/^[0-9]*://; s/-[^-]*$//' <<<"$jpeg_version") (Debian source package libjpeg-turbo, version $jpeg_version),
+  under the IJG licence, the modified BSD licence and the zlib licence: libjpeg-turbo.txt. This software
+  is based in part on the work of the Independent JPEG Group.
 - libstdc++-6.dll, libgcc_s_seh-1.dll: GCC's runtime (Debian package gcc-mingw-w64-x86-64-posix-runtime
   $gcc_version), under the GNU General Public License version 3 with the GCC Runtime Library Exception:
   GCC-runtime.txt and GPL-3.txt.
