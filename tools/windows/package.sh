@@ -77,37 +77,46 @@ imports_of() {
     "$MINGW_TRIPLE-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'
 }
 
-# The program and the Qt plugins it needs; then, one file at a time, every DLL that a shipped file imports.
+# Copies, one file at a time, every DLL that the given files import and that Windows does not have, and
+# what those import in turn.
+ship_imports() {
+    local queue=("$@") file dll source_dll
+    while [ "${#queue[@]}" -gt 0 ]; do
+        file=${queue[0]}
+        queue=("${queue[@]:1}")
+        while read -r dll; do
+            [ -n "$(find "$app" -maxdepth 1 -iname "$dll" -print -quit)" ] && continue
+            source_dll=$(find_dll "$dll")
+            if [ -n "$source_dll" ]; then
+                cp "$source_dll" "$app/"
+                queue+=("$app/$(basename "$source_dll")")
+            elif ! is_system_dll "$dll"; then
+                fail "$(basename "$file") needs $dll, which is neither ours nor Windows'"
+            fi
+        done < <(imports_of "$file")
+    done
+}
+
+# The program and what it imports; then, for a Qt GUI, the Qt plugins it loads and what they import.
 cp "$build/brenk-rudida.exe" "$app/"
 if [ -f "$build/brenk-rudida.com" ]; then
     cp "$build/brenk-rudida.com" "$app/"
 else
     echo "package.sh: no console twin brenk-rudida.com in $build; packaging the window alone" >&2
 fi
-if imports_of "$build/brenk-rudida.exe" | grep -qix 'Qt6Gui.dll'; then
+ship_imports "$app"/brenk-rudida.*
+if [ -f "$app/Qt6Gui.dll" ]; then
     [ -f "$WINDOWS_QT/plugins/platforms/qwindows.dll" ] || fail "no platforms/qwindows.dll in $WINDOWS_QT/plugins"
-    mkdir -p "$app/platforms"
-    cp "$WINDOWS_QT/plugins/platforms/qwindows.dll" "$app/platforms/"
+    plugins=(platforms/qwindows.dll)
     if [ -f "$WINDOWS_QT/plugins/styles/qwindowsvistastyle.dll" ]; then
-        mkdir -p "$app/styles"
-        cp "$WINDOWS_QT/plugins/styles/qwindowsvistastyle.dll" "$app/styles/"
+        plugins+=(styles/qwindowsvistastyle.dll)
     fi
+    for plugin in "${plugins[@]}"; do
+        mkdir -p "$app/$(dirname "$plugin")"
+        cp "$WINDOWS_QT/plugins/$plugin" "$app/$plugin"
+        ship_imports "$app/$plugin"
+    done
 fi
-mapfile -t queue < <(find "$app" -type f \( -name '*.exe' -o -name '*.com' -o -name '*.dll' \) | sort)
-while [ "${#queue[@]}" -gt 0 ]; do
-    file=${queue[0]}
-    queue=("${queue[@]:1}")
-    while read -r dll; do
-        [ -n "$(find "$app" -maxdepth 1 -iname "$dll" -print -quit)" ] && continue
-        source_dll=$(find_dll "$dll")
-        if [ -n "$source_dll" ]; then
-            cp "$source_dll" "$app/"
-            queue+=("$app/$(basename "$source_dll")")
-        elif ! is_system_dll "$dll"; then
-            fail "$(basename "$file") needs $dll, which is neither ours nor Windows'"
-        fi
-    done < <(imports_of "$file")
-done
 find "$app" -type f \( -name '*.exe' -o -name '*.com' -o -name '*.dll' \) -exec "$MINGW_TRIPLE-strip" --strip-unneeded {} +
 
 # What every shipped file imports, and that nothing is shipped that no one imports (but the program and plugins).

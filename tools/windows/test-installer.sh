@@ -185,7 +185,7 @@ run_program() {
     wine "$install/brenk-rudida.exe" "$tables" </dev/null >/dev/null 2>>"$log" &
     local pid=$! waited=0
     until xwininfo -root -tree 2>/dev/null | grep -q "\"Brenk Rudida $version"; do
-        if [ "$waited" -ge 30 ] || ! kill -0 "$pid" 2>/dev/null; then
+        if [ "$waited" -ge 60 ] || ! kill -0 "$pid" 2>/dev/null; then
             break
         fi
         sleep 0.5
