@@ -7,7 +7,7 @@
 # README.txt, and the licences of the program and of every DLL.
 #   tools/windows/package.sh [BUILD_DIR [OUT_DIR]]    defaults: build-windows, BUILD_DIR/dist
 # Qt and libjpeg-turbo come from $WINDOWS_QT and $WINDOWS_JPEG (set by build-windows.sh), else from the
-# build's CMAKE_PREFIX_PATH, else from the cache that build-windows.sh fills.
+# folders the build found them in (its CMakeCache.txt), else from the cache that build-windows.sh fills.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 source "$root/tools/windows/environment.sh"
@@ -30,10 +30,15 @@ for tool in "$MINGW_TRIPLE-objdump" "$MINGW_TRIPLE-strip" "$MINGW_TRIPLE-g++-pos
 done
 
 # Where Qt and libjpeg-turbo for Windows are.
+cache_entry() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null
+}
 if [ -z "${WINDOWS_QT:-}" ] || [ -z "${WINDOWS_JPEG:-}" ]; then
-    prefixes=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
-    if [ -n "$prefixes" ]; then
-        IFS=';' read -r WINDOWS_QT WINDOWS_JPEG <<<"$prefixes"
+    qt_dir=$(cache_entry Qt6_DIR)
+    jpeg_include=$(cache_entry JPEG_INCLUDE_DIR)
+    if [ -n "$qt_dir" ] && [ -n "$jpeg_include" ]; then
+        WINDOWS_QT=$(realpath "$qt_dir/../../..")
+        WINDOWS_JPEG=$(realpath "$jpeg_include/..")
     else
         source "$RECIPE_DIR/qt-recipe.sh"
         WINDOWS_QT=$(cache_folder_for qt "$(source_version_of qt6-base-dev)")
@@ -99,11 +104,10 @@ ship_imports() {
 
 # The program and what it imports; then, for a Qt GUI, the Qt plugins it loads and what they import.
 cp "$build/brenk-rudida.exe" "$app/"
-if [ -f "$build/brenk-rudida.com" ]; then
-    cp "$build/brenk-rudida.com" "$app/"
-else
-    echo "package.sh: no console twin brenk-rudida.com in $build; packaging the window alone" >&2
-fi
+# The console twin is built beside it or in the build's app/.
+console_twin=$(find "$build" -maxdepth 2 -name brenk-rudida.com -print -quit)
+[ -n "$console_twin" ] || fail "no console twin brenk-rudida.com in $build"
+cp "$console_twin" "$app/"
 ship_imports "$app"/brenk-rudida.*
 if [ -f "$app/Qt6Gui.dll" ]; then
     [ -f "$WINDOWS_QT/plugins/platforms/qwindows.dll" ] || fail "no platforms/qwindows.dll in $WINDOWS_QT/plugins"

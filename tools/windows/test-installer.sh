@@ -181,18 +181,23 @@ run_program() {
         test "$(wc -l <<<"$output")" -eq "$((declared + 1))"
     check "export rods starts with \"$first_rod\"" grep -q "^\"\?$first_rod" <(sed -n 2p <<<"$output")
 
-    # The window, started as Explorer's "Open with" does, stays up until it is ended.
-    wine "$install/brenk-rudida.exe" "$tables" </dev/null >/dev/null 2>>"$log" &
-    local pid=$! waited=0
-    until xwininfo -root -tree 2>/dev/null | grep -q "\"Brenk Rudida $version"; do
+    # The window, started as the Start menu entry starts it, stays up until it is ended. The sample game
+    # folder stands where the game usually is, so that the program asks for none.
+    mkdir -p "$WINEPREFIX/drive_c/Program Files"
+    cp -r "$install/sample/game" "$WINEPREFIX/drive_c/Program Files/Fishsim2"
+    local caption="Brenk Rudida $version (en)"
+    # Started from a subshell, so that this shell has no job to report killed.
+    local pid waited=0
+    pid=$(cd "$install/sample/tables" && { wine "$install/brenk-rudida.exe" --desktop </dev/null >/dev/null 2>>"$log" & echo $!; })
+    until xwininfo -root -tree 2>/dev/null | grep -qF "\"$caption\""; do
         if [ "$waited" -ge 60 ] || ! kill -0 "$pid" 2>/dev/null; then
             break
         fi
         sleep 0.5
         waited=$((waited + 1))
     done
-    check "brenk-rudida.exe shows its window \"Brenk Rudida $version ...\"" \
-        bash -c "xwininfo -root -tree | grep -q '\"Brenk Rudida $version'"
+    check "brenk-rudida.exe shows its main window \"$caption\" (after $((waited / 2)) s)" \
+        grep -qF "\"$caption\"" <(xwininfo -root -tree)
     sleep 2
     check "brenk-rudida.exe is still running" running "$pid"
     run_wine taskkill /f /im brenk-rudida.exe >/dev/null
@@ -201,7 +206,6 @@ run_program() {
         sleep 0.25
     done
     check "brenk-rudida.exe ends on taskkill" absent running "$pid"
-    wait "$pid" 2>/dev/null
 }
 
 # Uninstalls silently with the given options and waits for the uninstaller's copy in %TEMP% to finish.
@@ -243,6 +247,7 @@ write_settings
 uninstall /S /CurrentUser
 check ".st3's default is still the other program's" reg_value_is "$classes\\.st3" "(Default)" "$other_type"
 check "the settings stay" test -f "$settings_dir/fsinfo.ini"
+check "the settings beside the program stay" test -f "$install/fsinfo.ini"
 run_wine reg delete 'HKCU\Software\Classes\.st3' /f >/dev/null
 
 # 2. For the current user, without a .st3 type; the settings go with /RemoveSettings.
