@@ -234,7 +234,7 @@ uninstall() {
 write_settings() {
     mkdir -p "$settings_dir"
     printf '[app]\r\nfs2path=C:\\Games\\Fishsim2\r\n' >"$settings_dir/fsinfo.ini"
-    echo "   wrote $app_data\\Brenk Rudida\\fsinfo.ini"
+    printf '   wrote %s\\Brenk Rudida\\fsinfo.ini\n' "$app_data"
 }
 
 # 1. For the current user, over another program's .st3 type; the settings stay.
