@@ -56,6 +56,8 @@ int runWindow(int argc, char** argv, const Command& command) {
     // file given there, becomes it.
     TablesStart tables;
     tables.fromDesktop = command.fromDesktop;
+    tables.showPage = command.showPage;
+    tables.showRecord = command.showRecord;
     if (!command.folder.isEmpty()) {
         const TablesFolder::Argument argument = TablesFolder::fromArgument(command.folder);
         QString error = argument.error;

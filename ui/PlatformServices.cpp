@@ -49,7 +49,8 @@ void QtUrlOpener::openUrl(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }
 
-bool QtProgramStarter::startOn(const QString& tablesFolder) {
+bool QtProgramStarter::startOn(const QString& tablesFolder, const QStringList& options) {
     // The folder is an argument of its own, whatever it begins with.
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--"), tablesFolder});
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                   options + QStringList{QStringLiteral("--"), tablesFolder});
 }

@@ -88,6 +88,11 @@ struct Parser {
                               QStringLiteral("Started from the desktop menu: without FOLDER or FILE, opens the "
                                              "tables folder last opened, or the sample tables.")});
             parser.addOption(helpAll);
+            for (const char* name : {"show-page", "show-record"}) {
+                QCommandLineOption shown(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+                shown.setFlags(QCommandLineOption::HiddenFromHelp);
+                parser.addOption(shown);
+            }
             // Qt's options for the window, written as Qt writes them: one dash before a word.
             parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
             for (QCommandLineOption option : qtWindowOptions()) {
@@ -342,6 +347,8 @@ Command parseCommandLine(const QStringList& arguments) {
     }
     command.folder = positional.value(0);
     command.fromDesktop = options.parser.isSet(QStringLiteral("desktop"));
+    command.showPage = options.parser.value(QStringLiteral("show-page"));
+    command.showRecord = options.parser.value(QStringLiteral("show-record"));
     return command;
 }
 

@@ -22,6 +22,10 @@ struct Command {
     QString folder;
     // Window: started from the desktop menu, whose entry says so: without a folder, the tables last opened.
     bool fromDesktop = false;
+    // Window: the page to show and the record to select on it, as a window gives them to the program it starts
+    // anew on the same tables (F5).
+    QString showPage;
+    QString showRecord;
     // Export: the category; export and check: the output format, the tables folder, the game folder.
     const CategoryDescription* category = nullptr;
     OutputFormat format = OutputFormat::Text;
