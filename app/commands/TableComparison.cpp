@@ -70,27 +70,36 @@ void TableComparison::match(const CategoryTable& base, const CategoryTable& othe
 
     // The other table's names, open-addressed. A slot holds the first row of its name that no base record has
     // matched yet (0 or more); once every row of the name is matched, -(r + 2) for its last row r, which still
-    // names the slot's name; -1 where no name is. The rows of a name are chained in the table's order.
+    // names the slot's name; -1 where no name is. Beside it, bits of the name's hash that tell most other names
+    // apart without a look at their text. The rows of a name are chained in the table's order.
+    struct Slot {
+        std::uint32_t hashBits;
+        int row;
+    };
     std::size_t capacity = 16;
     while (capacity < 2 * std::size_t(otherCount)) {
         capacity *= 2;
     }
     constexpr int Empty = -1;
-    std::vector<int> slots(capacity, Empty);
+    std::vector<Slot> slots(capacity, Slot{0, Empty});
     std::vector<int> nextOfName(std::size_t(otherCount), -1);
-    const auto nameRow = [](int slot) { return slot >= 0 ? slot : -slot - 2; };
-    const auto slotOf = [&](std::string_view name) {
-        std::size_t slot = std::hash<std::string_view>{}(name) & (capacity - 1);
-        while (slots[slot] != Empty && names[std::size_t(nameRow(slots[slot]))] != name) {
-            slot = (slot + 1) & (capacity - 1);
+    const auto nameRow = [](int row) { return row >= 0 ? row : -row - 2; };
+    const auto slotOf = [&](std::string_view name) -> Slot& {
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        const auto hashBits = std::uint32_t(std::uint64_t(hash) >> 32);
+        std::size_t at = hash & (capacity - 1);
+        while (slots[at].row != Empty &&
+               (slots[at].hashBits != hashBits || names[std::size_t(nameRow(slots[at].row))] != name)) {
+            at = (at + 1) & (capacity - 1);
         }
-        return slot;
+        slots[at].hashBits = hashBits;
+        return slots[at];
     };
     // From the last row up, so that each name's chain starts at its first row.
     for (int row = otherCount - 1; row >= 0; --row) {
-        int& slot = slots[slotOf(names[std::size_t(row)])];
-        nextOfName[std::size_t(row)] = slot;
-        slot = row;
+        Slot& slot = slotOf(names[std::size_t(row)]);
+        nextOfName[std::size_t(row)] = slot.row;
+        slot.row = row;
     }
 
     // The base's names in its order: each takes the first row of its name that is left.
@@ -101,13 +110,13 @@ void TableComparison::match(const CategoryTable& base, const CategoryTable& othe
         const int count = std::min(int(baseNames.size()), baseRecords() - first);
         reader.read(count, baseNames.data(), 1);
         for (int i = 0; i < count; ++i) {
-            int& slot = slots[slotOf(baseNames[std::size_t(i)])];
-            if (slot < 0) {
+            Slot& slot = slotOf(baseNames[std::size_t(i)]);
+            if (slot.row < 0) {
                 continue; // removed
             }
-            const int row = slot;
+            const int row = slot.row;
             const int next = nextOfName[std::size_t(row)];
-            slot = next >= 0 ? next : -row - 2;
+            slot.row = next >= 0 ? next : -row - 2;
             m_baseRowOf[std::size_t(row)] = first + i;
             m_otherRowOf[std::size_t(first + i)] = row;
             m_reordered = m_reordered || row < lastMatched;
