@@ -79,6 +79,15 @@ public:
         return m_program.exitCode();
     }
 
+    // The exit status once the program has ended by itself.
+    int exitStatus() {
+        if ((m_program.state() != QProcess::NotRunning && !m_program.waitForFinished(30000)) ||
+            m_program.exitStatus() != QProcess::NormalExit) {
+            return -1;
+        }
+        return m_program.exitCode();
+    }
+
     QString out() const { return m_out; }
     QString err() const { return m_err; }
 
@@ -137,6 +146,14 @@ private slots:
         writeFile(rodsFile, rods("9"));
         QVERIFY2(watching.waitFor(problem("9")), qPrintable(watching.out() + watching.err()));
         QCOMPARE(watching.interrupt(), 0);
+    }
+
+    // A folder that is not there at the start is a mistyped name, not one to wait for.
+    void missingFolderAtTheStart() {
+        QTemporaryDir root;
+        Watching watching(root.path());
+        QVERIFY(watching.waitFor(QStringLiteral("brenk-rudida: no such folder: tables\n"), true));
+        QCOMPARE(watching.exitStatus(), 2);
     }
 };
 
