@@ -48,9 +48,8 @@ public:
         environment.insert(QStringLiteral("BRENK_WATCH_DEBOUNCE_MS"), QStringLiteral("50"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root);
         m_program.setProcessEnvironment(environment);
-        m_program.start(QStringLiteral(BRENK_PROGRAM),
-                        {QStringLiteral("check"), QStringLiteral("--watch"), QStringLiteral("--tables"),
-                         QStringLiteral("tables")});
+        m_program.start(QStringLiteral(BRENK_PROGRAM), {QStringLiteral("check"), QStringLiteral("--watch"),
+                                                        QStringLiteral("--tables"), QStringLiteral("tables")});
     }
     ~Watching() {
         if (m_program.state() != QProcess::NotRunning) {

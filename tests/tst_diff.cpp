@@ -141,29 +141,28 @@ private slots:
 
         QTest::newRow("same") << QStringList{"A|1", "B|2"} << QStringList{"A|1", "B|2"} << "==" << false
                               << QList<int>{};
-        QTest::newRow("one cell changed") << QStringList{"A|1|x", "B|2"} << QStringList{"A|1|y", "B|2"} << "~="
-                                          << false << QList<int>{0b100};
-        QTest::newRow("added in the middle") << QStringList{"A|1", "B|2"} << QStringList{"A|1", "N|9", "B|2"}
-                                             << "=+=" << false << QList<int>{};
+        QTest::newRow("one cell changed")
+            << QStringList{"A|1|x", "B|2"} << QStringList{"A|1|y", "B|2"} << "~=" << false << QList<int>{0b100};
+        QTest::newRow("added in the middle")
+            << QStringList{"A|1", "B|2"} << QStringList{"A|1", "N|9", "B|2"} << "=+=" << false << QList<int>{};
         QTest::newRow("removed") << QStringList{"A|1", "B|2", "C|3"} << QStringList{"A|1", "C|3"} << "== -1" << false
                                  << QList<int>{};
         QTest::newRow("same records, another order")
             << QStringList{"A|1", "B|2", "C|3"} << QStringList{"C|3", "A|1", "B|2"} << "===" << true << QList<int>{};
         QTest::newRow("duplicate names, n-th with n-th")
-            << QStringList{"D|1", "X|0", "D|2"} << QStringList{"D|1", "D|5"} << "=~ -1" << false
-            << QList<int>{0b10};
+            << QStringList{"D|1", "X|0", "D|2"} << QStringList{"D|1", "D|5"} << "=~ -1" << false << QList<int>{0b10};
         QTest::newRow("a third of a name removed")
             << QStringList{"D|1", "D|2", "D|3"} << QStringList{"D|1", "D|2"} << "== -2" << false << QList<int>{};
         QTest::newRow("a duplicate added before its first")
             << QStringList{"D|1"} << QStringList{"D|0", "D|1"} << "~+" << false << QList<int>{0b10};
-        QTest::newRow("last column changed") << QStringList{"A|1|2|3"} << QStringList{"A|1|2|4"} << "~" << false
-                                             << QList<int>{0b1000};
-        QTest::newRow("names that differ in case") << QStringList{"a|1"} << QStringList{"A|1"} << "+ -0" << false
-                                                   << QList<int>{};
-        QTest::newRow("everything added") << QStringList{} << QStringList{"A|1", "A|1"} << "++" << false
-                                          << QList<int>{};
-        QTest::newRow("everything removed") << QStringList{"A|1", "B"} << QStringList{} << " -0 -1" << false
-                                            << QList<int>{};
+        QTest::newRow("last column changed")
+            << QStringList{"A|1|2|3"} << QStringList{"A|1|2|4"} << "~" << false << QList<int>{0b1000};
+        QTest::newRow("names that differ in case")
+            << QStringList{"a|1"} << QStringList{"A|1"} << "+ -0" << false << QList<int>{};
+        QTest::newRow("everything added")
+            << QStringList{} << QStringList{"A|1", "A|1"} << "++" << false << QList<int>{};
+        QTest::newRow("everything removed")
+            << QStringList{"A|1", "B"} << QStringList{} << " -0 -1" << false << QList<int>{};
     }
     void comparison() {
         QFETCH(QStringList, base);
@@ -226,7 +225,8 @@ private slots:
                       {lure("Rusty Tin Minnow", "12", "3"), lure("Twin", "1", "1"), lure("Twin", "3", "1"),
                        lure("New Frog", "7", "2")});
         // The rod's note is a column that no field shows; its length has a unit and its type a code.
-        folders.write("base", Category::Rods, {record(Category::Rods, {{0, "Rod"}, {1, "1"}, {2, "3.5"}, {11, "note"}})});
+        folders.write("base", Category::Rods,
+                      {record(Category::Rods, {{0, "Rod"}, {1, "1"}, {2, "3.5"}, {11, "note"}})});
         folders.write("other", Category::Rods,
                       {record(Category::Rods, {{0, "Rod"}, {1, "2"}, {2, "3.6"}, {11, "other note"}})});
         QFile::remove(QDir(folders.other()).filePath(QStringLiteral("hooks.st3")));
@@ -235,27 +235,28 @@ private slots:
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, QString());
         const QString other = folders.other();
-        QCOMPARE(run.out.split(u'\n'),
-                 (QStringList{
-                     R"(lures: ~ "Rusty Tin Minnow": Weight in grams 9 -> 12; Type: Plug -> Jerkbait)",
-                     R"(lures: ~ "Twin" #2: Weight in grams 2 -> 3)",
-                     R"(lures: + "New Frog")",
-                     R"(lures: - "Old Spoon")",
-                     "lures: 1 unchanged, 2 changed, 1 added, 1 removed",
-                     "flies: no records",
-                     "hooks: " + other + "/hooks.st3: File not found.",
-                     R"(hooks: - "Hook")",
-                     "hooks: 0 unchanged, 0 changed, 0 added, 1 removed",
-                     "lines: no records",
-                     "floats: no records",
-                     "reels: no records",
-                     "feeders: no records",
-                     R"(rods: ~ "Rod": Rod type float rod -> ledger rod; length 3.5 m -> 3.6 m; column 11 note -> other note)",
-                     "rods: 0 unchanged, 1 changed, 0 added, 0 removed",
-                     "baits: no records",
-                     "gbaits: no records",
-                     "",
-                 }));
+        QCOMPARE(
+            run.out.split(u'\n'),
+            (QStringList{
+                R"(lures: ~ "Rusty Tin Minnow": Weight in grams 9 -> 12; Type: Plug -> Jerkbait)",
+                R"(lures: ~ "Twin" #2: Weight in grams 2 -> 3)",
+                R"(lures: + "New Frog")",
+                R"(lures: - "Old Spoon")",
+                "lures: 1 unchanged, 2 changed, 1 added, 1 removed",
+                "flies: no records",
+                "hooks: " + other + "/hooks.st3: File not found.",
+                R"(hooks: - "Hook")",
+                "hooks: 0 unchanged, 0 changed, 0 added, 1 removed",
+                "lines: no records",
+                "floats: no records",
+                "reels: no records",
+                "feeders: no records",
+                R"(rods: ~ "Rod": Rod type float rod -> ledger rod; length 3.5 m -> 3.6 m; column 11 note -> other note)",
+                "rods: 0 unchanged, 1 changed, 0 added, 0 removed",
+                "baits: no records",
+                "gbaits: no records",
+                "",
+            }));
     }
 
     // The three formats of one change, one record added and one removed, and the order of a category said once.
@@ -359,10 +360,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out"); // a part of standard output
         QTest::addColumn<QString>("err"); // all of standard error
-        QTest::newRow("differ") << R"("$P" diff base other feeders)" << 1 << "feeders: ~ \"Lure 0\": Weight 1 -> 2\n" << "";
-        QTest::newRow("table files for folders") << R"("$P" diff base/rods.st3 other/feeders.st3 rods)" << 0
-                                                 << "rods: the same 1 record\n" << "";
-        QTest::newRow("json") << R"("$P" diff --format json base other rods)" << 0 << "[]\n" << "";
+        QTest::newRow("differ") << R"("$P" diff base other feeders)" << 1 << "feeders: ~ \"Lure 0\": Weight 1 -> 2\n"
+                                << "";
+        QTest::newRow("table files for folders")
+            << R"("$P" diff base/rods.st3 other/feeders.st3 rods)" << 0 << "rods: the same 1 record\n"
+            << "";
+        QTest::newRow("json") << R"("$P" diff --format json base other rods)" << 0 << "[]\n"
+                              << "";
         QTest::newRow("no such folder") << R"("$P" diff base nowhere)" << 2 << ""
                                         << "brenk-rudida: no such file or folder: nowhere\n"
                                            "Try 'brenk-rudida diff --help' for more information.\n";
@@ -377,14 +381,17 @@ private slots:
                                     << "brenk-rudida: unknown format 'xml': text or csv or json\n"
                                        "Try 'brenk-rudida diff --help' for more information.\n";
         QTest::newRow("nothing to compare") << R"(mkdir -p none1 none2; "$P" diff none1 none2 feeders)" << 2
-                                            << "feeders: none1/feeders.st3: File not found." << "";
-        QTest::newRow("help") << R"("$P" help diff)" << 0 << "Usage: brenk-rudida diff [options] BASE OTHER" << "";
+                                            << "feeders: none1/feeders.st3: File not found."
+                                            << "";
+        QTest::newRow("help") << R"("$P" help diff)" << 0 << "Usage: brenk-rudida diff [options] BASE OTHER"
+                              << "";
         QTest::newRow("to a full disk") << R"("$P" diff base other >/dev/full)" << 2 << ""
                                         << "brenk-rudida: write error: No space left on device\n";
         QTest::newRow("output closed") << R"("$P" diff base other >&-)" << 2 << ""
                                        << "brenk-rudida: write error: Bad file descriptor\n";
         QTest::newRow("closed pipe") << R"("$P" diff base other | head -c 1 >/dev/null; exit ${PIPESTATUS[0]})"
-                                     << 128 + 13 << "" << "";
+                                     << 128 + 13 << ""
+                                     << "";
         QTest::newRow("closed pipe, SIGPIPE ignored") << R"(trap '' PIPE
                                                            "$P" diff base other | head -c 1 >/dev/null
                                                            exit ${PIPESTATUS[0]})"

@@ -68,10 +68,10 @@ struct Parser {
                                          QStringLiteral("The tables folder compared against, or a table file in it."));
             parser.addPositionalArgument(QStringLiteral("OTHER"),
                                          QStringLiteral("The tables folder that is compared, or a table file in it."));
-            parser.addPositionalArgument(QStringLiteral("CATEGORY"),
-                                         QStringLiteral("The categories compared: %1; all when none is given.")
-                                             .arg(categoryKeys()),
-                                         QStringLiteral("[CATEGORY...]"));
+            parser.addPositionalArgument(
+                QStringLiteral("CATEGORY"),
+                QStringLiteral("The categories compared: %1; all when none is given.").arg(categoryKeys()),
+                QStringLiteral("[CATEGORY...]"));
             parser.addOption({QStringLiteral("format"), QStringLiteral("text (the default), csv or json."),
                               QStringLiteral("format"), QStringLiteral("text")});
             parser.addOption({QStringLiteral("game"),

@@ -1,10 +1,10 @@
 #include "app/commands/CommandSupport.h"
 
+#include "app/commands/StoredGameDir.h"
 #include "app/commands/TableCheck.h"
 #include "app/commands/TextOutput.h"
 #include "app/core/AppError.h"
 #include "app/core/FileNames.h"
-#include "app/commands/StoredGameDir.h"
 #include "app/core/GameFolder.h"
 #include "app/core/TablesFolder.h"
 #include "pages/categories/CategoryDescription.h"

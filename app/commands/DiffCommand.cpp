@@ -154,14 +154,16 @@ public:
             QString old = pictureText(before.cell(pictureColumn));
             QString now = pictureText(after.cell(pictureColumn));
             if (old != now) {
-                changes.push_back({QStringLiteral("Picture"), QStringLiteral("Picture"), std::move(old), std::move(now)});
+                changes.push_back(
+                    {QStringLiteral("Picture"), QStringLiteral("Picture"), std::move(old), std::move(now)});
                 explained |= std::uint64_t(1) << pictureColumn;
             }
         }
         for (int column = 0; column < TableComparison::MaxColumns; ++column) {
             if ((changedColumns & ~explained) >> column & 1) {
                 const QString name = QStringLiteral("column %1").arg(column);
-                changes.push_back({name, name, cellDisplayText(before.cell(column)), cellDisplayText(after.cell(column))});
+                changes.push_back(
+                    {name, name, cellDisplayText(before.cell(column)), cellDisplayText(after.cell(column))});
             }
         }
         return changes;
@@ -374,8 +376,7 @@ int runDiff(const Command& command, const QString& programDir, const CommandOutp
         }
         compared = compared || (base.loaded && other.loaded);
         differ = differ || !base.loaded || !other.loaded;
-        const TableComparison comparison(base.table(), base.records, other.table(), other.records,
-                                         category->columns);
+        const TableComparison comparison(base.table(), base.records, other.table(), other.records, category->columns);
         differ = differ || !comparison.same();
 
         std::vector<ListedRecord> listed;
