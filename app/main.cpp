@@ -1,7 +1,9 @@
 #include "BuildConfig.h"
+#include "app/commands/CheckWatch.h"
 #include "app/commands/CommandGuard.h"
 #include "app/commands/CommandLine.h"
 #include "app/commands/Commands.h"
+#include "app/commands/DiffCommand.h"
 #include "app/commands/StandardStreams.h"
 #include "app/commands/TextOutput.h"
 #include "app/core/FileNames.h"
@@ -37,7 +39,12 @@ int runWithoutWindow(int argc, char** argv, const Command& command) {
     case CommandKind::Export:
         return runGuarded(output.err, [&] { return runExport(command, currentProgramDir(), output); });
     case CommandKind::Check:
+        if (command.watch) {
+            return runGuarded(output.err, [&] { return runCheckWatch(command, currentProgramDir(), output); });
+        }
         return runGuarded(output.err, [&] { return runCheck(command, currentProgramDir(), output); });
+    case CommandKind::Diff:
+        return runGuarded(output.err, [&] { return runDiff(command, currentProgramDir(), output); });
     default:
         return 2;
     }
@@ -49,6 +56,8 @@ int runWindow(int argc, char** argv, const Command& command) {
     // file given there, becomes it.
     TablesStart tables;
     tables.fromDesktop = command.fromDesktop;
+    tables.showPage = command.showPage;
+    tables.showRecord = command.showRecord;
     if (!command.folder.isEmpty()) {
         const TablesFolder::Argument argument = TablesFolder::fromArgument(command.folder);
         QString error = argument.error;

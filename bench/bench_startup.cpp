@@ -56,7 +56,7 @@ struct SilentServices : MessageBoxService, FolderChooser, UrlOpener, ProgramStar
     }
     QString ChooseFolder(const QString&, const QString&) override { return {}; }
     void openUrl(const QString&) override {}
-    bool startOn(const QString&) override { return false; }
+    bool startOn(const QString&, const QStringList&) override { return false; }
 };
 
 // Runs as a child process: the program's own start-up, ended at the main window's first paint.

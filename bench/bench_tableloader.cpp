@@ -1,9 +1,11 @@
 // Builds a Lures table of about 200 MB and prints, each beside its floor: the loader's time
 // against reading the file once into memory that nothing touched before, and its peak memory against the file's
-// size; then the command line's export and check of the same table against the loader. Each is
-// measured in a process of its own, so that each peak is its own.
+// size; then the command line's export and check of the same table against the loader, and its diff of the table
+// against a copy with 1,000 records changed, added or removed. Each is measured in a process of its own, so that
+// each peak is its own.
 #include "LureTable.h"
 #include "app/commands/Commands.h"
+#include "app/commands/DiffCommand.h"
 #include "pages/categories/Categories.h"
 #include "tables/TableLoader.h"
 
@@ -49,6 +51,36 @@ void writeOtherTables(const std::string& folder) {
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
+}
+
+// The copy that diff compares with the table: of every 791 records, one changed, one removed and one added before
+// another, in turn; 1,000 in all for the 791,378 records of 200 MB.
+std::size_t writeChangedCopy(const std::string& folder, std::size_t rows) {
+    QDir().mkpath(QString::fromStdString(folder));
+    writeOtherTables(folder);
+    std::vector<LureRecord> records;
+    records.reserve(rows + rows / 791);
+    std::size_t changes = 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (row % 791 == 0) {
+            switch (row / 791 % 3) {
+            case 0:
+                records.push_back({row, LureRecord::Changed});
+                break;
+            case 1:
+                break; // removed
+            default:
+                records.push_back({row, LureRecord::Added});
+                records.push_back({row});
+                break;
+            }
+            ++changes;
+            continue;
+        }
+        records.push_back({row});
+    }
+    writeLureRecords(folder + "/lures.st3", records);
+    return changes;
 }
 
 // The loader's floor: the file read once into memory that nothing touched before.
@@ -139,6 +171,12 @@ int measure(const std::string& operation, const std::string& folder, std::size_t
     } else if (operation == "--check") {
         command.kind = CommandKind::Check;
         runCheck(command, noProgramDir, discard);
+    } else if (operation == "--diff") {
+        command.kind = CommandKind::Diff;
+        command.baseDir = QString::fromStdString(folder);
+        command.otherDir = QString::fromStdString(folder + "/changed");
+        command.categories = {&describe(Category::Lures)};
+        runDiff(command, noProgramDir, discard);
     }
     const double elapsed = seconds(std::chrono::steady_clock::now() - start);
     ::close(outputFile);
@@ -199,10 +237,12 @@ Measured median(std::vector<Measured> runs) {
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--make") == 0) {
-        // The tables alone, for a profiler: bench_tableloader --make FOLDER [MB], then --load FOLDER.
+        // The tables alone, for a profiler: bench_tableloader --make FOLDER [MB], then --load FOLDER (or --diff).
         QDir().mkpath(QString::fromLocal8Bit(argv[2]));
-        writeLureTable(std::string(argv[2]) + "/lures.st3", std::size_t(argc > 3 ? std::atol(argv[3]) : 200) << 20);
+        const std::size_t rows =
+            writeLureTable(std::string(argv[2]) + "/lures.st3", std::size_t(argc > 3 ? std::atol(argv[3]) : 200) << 20);
         writeOtherTables(argv[2]);
+        writeChangedCopy(std::string(argv[2]) + "/changed", rows);
         return 0;
     }
     if (argc > 2 && argv[1][0] == '-' && argv[1][1] == '-') {
@@ -213,27 +253,31 @@ int main(int argc, char** argv) {
     QDir().mkpath(QString::fromStdString(folder));
     const std::size_t records = writeLureTable(folder + "/lures.st3", megabytes << 20);
     writeOtherTables(folder);
+    const std::size_t changes = writeChangedCopy(folder + "/changed", records);
     const std::size_t fileSize = warmPageCache(folder + "/lures.st3");
+    warmPageCache(folder + "/changed/lures.st3");
 
     // Rounds of the four, each figure the median of its rounds: a shared machine is slower at times.
     // Each ratio is taken round by round, between neighbours in time (the floor read just before
     // the loader, the loader just before export and check): the machine's speed moves more from
     // round to round than within one.
     constexpr int rounds = 9;
-    std::vector<Measured> floors, loads, exports, writes, checks;
-    std::vector<double> loadRatios, exportRatios, writeRatios, checkRatios;
+    std::vector<Measured> floors, loads, exports, writes, checks, diffs;
+    std::vector<double> loadRatios, exportRatios, writeRatios, checkRatios, diffRatios;
     for (int round = 0; round < rounds; ++round) {
         floors.push_back(run(argv[0], "--read", folder));
         loads.push_back(run(argv[0], "--load", folder));
         exports.push_back(run(argv[0], "--export", folder));
         writes.push_back(run(argv[0], "--write", folder, exports.back().written));
         checks.push_back(run(argv[0], "--check", folder));
+        diffs.push_back(run(argv[0], "--diff", folder));
         loadRatios.push_back(loads.back().seconds / floors.back().seconds);
         exportRatios.push_back(exports.back().seconds / loads.back().seconds);
         writeRatios.push_back(exports.back().seconds / (loads.back().seconds + writes.back().seconds));
         checkRatios.push_back(checks.back().seconds / loads.back().seconds);
+        diffRatios.push_back(diffs.back().seconds / loads.back().seconds);
     }
-    for (auto* ratios : {&loadRatios, &exportRatios, &writeRatios, &checkRatios}) {
+    for (auto* ratios : {&loadRatios, &exportRatios, &writeRatios, &checkRatios, &diffRatios}) {
         std::sort(ratios->begin(), ratios->end());
     }
     const auto middle = [](const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; };
@@ -242,6 +286,7 @@ int main(int argc, char** argv) {
     const Measured exported = median(exports);
     const Measured written = median(writes);
     const Measured checked = median(checks);
+    const Measured diffed = median(diffs);
 
     std::printf("table file: %.1f MB of lures, %zu records, %d columns (medians of %d rounds)\n",
                 double(fileSize) / 1e6, records, describe(Category::Lures).columns, rounds);
@@ -260,6 +305,11 @@ int main(int argc, char** argv) {
                 "memory %.2f x the loader's (goal <= 1.2 x)\n",
                 checked.written, checked.seconds * 1e3, middle(checkRatios), checkRatios.front(), checkRatios.back(),
                 checked.peakBytes / load.peakBytes);
+    std::printf("diff (against a copy with %zu records changed, added or removed; %zu bytes reported): %.1f ms, "
+                "%.2f x the loader (goal <= 2.5 x; rounds %.2f to %.2f x); peak memory %.2f x the loader's (goal <= "
+                "2.3 x)\n",
+                changes, diffed.written, diffed.seconds * 1e3, middle(diffRatios), diffRatios.front(),
+                diffRatios.back(), diffed.peakBytes / load.peakBytes);
     QDir(QString::fromStdString(folder)).removeRecursively();
     return 0;
 }

@@ -43,12 +43,14 @@ public:
 // Records the folders the program was to be started anew on.
 class FakeProgramStarter : public ProgramStarter {
 public:
-    bool startOn(const QString& tablesFolder) override {
+    bool startOn(const QString& tablesFolder, const QStringList& options) override {
         startedOn << tablesFolder;
+        startOptions << options;
         return starts;
     }
     bool starts = true;
     QStringList startedOn;
+    QList<QStringList> startOptions;
 };
 
 struct FakeServices {

@@ -15,6 +15,7 @@
 #include "ui/Unit3.h"
 #include "ui/WindowAccessible.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -61,6 +62,12 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     connect(m_programPage->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(m_programPage->Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(m_programPage->tablesButton, &QPushButton::clicked, this, &TForm1::openTablesFolder);
+    reloadAction = new QAction(QStringLiteral("Reload Tables"), this);
+    reloadAction->setObjectName(QStringLiteral("reloadAction"));
+    reloadAction->setShortcut(QKeySequence(Qt::Key_F5));
+    reloadAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(reloadAction);
+    connect(reloadAction, &QAction::triggered, this, &TForm1::reloadTables);
     // The tables are read from the working folder.
     m_programPage->showTablesFolder(FileNames::currentFolder(), TablesFolder::holdsSamples(QStringLiteral(".")));
     setUpKeyboard();
@@ -186,6 +193,93 @@ void TForm1::Button7Click() {
     m_services.urlOpener->openUrl(QString::fromUtf8(BuildConfig::WebsiteUrl));
 }
 
+TForm1::ShownRecord TForm1::shownRecord() const {
+    ShownRecord shown;
+    const auto* page = qobject_cast<const CategoryPage*>(PageControl1->currentWidget());
+    if (!page) {
+        return shown;
+    }
+    for (Category category : pageOrder()) {
+        if (this->page(category) == page) {
+            shown.category = category;
+        }
+    }
+    const TStringGrid* grid = page->list();
+    const std::string_view name = grid->cells().cell(0, grid->row());
+    shown.name = QByteArray(name.data(), qsizetype(name.size()));
+    CategoryTable::ColumnReader names = grid->cells().readColumn(0);
+    for (int row = 0; row <= grid->row(); ++row) {
+        shown.occurrence += names.next() == name ? 1 : 0;
+    }
+    return shown;
+}
+
+void TForm1::showRecord(const ShownRecord& shown) {
+    if (!shown.category) {
+        return;
+    }
+    PageControl1->setCurrentWidget(page(*shown.category));
+    if (shown.occurrence < 1) {
+        return;
+    }
+    TStringGrid* grid = list(*shown.category);
+    const std::string_view name(shown.name.constData(), std::size_t(shown.name.size()));
+    CategoryTable::ColumnReader names = grid->cells().readColumn(0);
+    int first = -1;
+    int seen = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (names.next() != name) {
+            continue;
+        }
+        first = first < 0 ? row : first;
+        if (++seen == shown.occurrence) {
+            grid->setRow(row);
+            return;
+        }
+    }
+    if (first >= 0) {
+        grid->setRow(first);
+    }
+}
+
+void TForm1::reloadTables() {
+    const QString folder = FileNames::currentFolder();
+    if (!m_services.programStarter->startOn(folder, shownRecordOptions(shownRecord()))) {
+        m_services.messageBox->showError(this, QString::fromLatin1(BuildConfig::ApplicationTitle),
+                                         QStringLiteral("Unable to start the program on %1.").arg(folder));
+        return;
+    }
+    close();
+}
+
+QStringList shownRecordOptions(const TForm1::ShownRecord& shown) {
+    if (!shown.category) {
+        return {};
+    }
+    QStringList options{QStringLiteral("--show-page"), qtText(describe(*shown.category).key)};
+    if (shown.occurrence > 0) {
+        // As text that any command line carries, whatever bytes the name holds.
+        options << QStringLiteral("--show-record")
+                << QString::number(shown.occurrence) + u':' + QString::fromLatin1(shown.name.toPercentEncoding());
+    }
+    return options;
+}
+
+TForm1::ShownRecord shownRecordFrom(const QString& page, const QString& record) {
+    TForm1::ShownRecord shown;
+    if (const CategoryDescription* category = findCategory(page.toStdString())) {
+        shown.category = category->category;
+    }
+    const qsizetype colon = record.indexOf(u':');
+    bool ok = false;
+    const int occurrence = record.left(colon).toInt(&ok);
+    if (colon > 0 && ok && occurrence > 0) {
+        shown.occurrence = occurrence;
+        shown.name = QByteArray::fromPercentEncoding(record.mid(colon + 1).toLatin1());
+    }
+    return shown;
+}
+
 void TForm1::openTablesFolder() {
     // The tables of a run are loaded once, at its start: other tables need a run of their own.
     const QString folder =
@@ -194,7 +288,7 @@ void TForm1::openTablesFolder() {
     if (folder.isEmpty()) {
         return;
     }
-    if (!m_services.programStarter->startOn(folder)) {
+    if (!m_services.programStarter->startOn(folder, {})) {
         m_services.messageBox->showError(this, QString::fromLatin1(BuildConfig::ApplicationTitle),
                                          QStringLiteral("Unable to start the program on %1.").arg(folder));
         return;

@@ -4,10 +4,13 @@
 #include "ui/BrenkStringGrid1.h"
 #include "ui/PlatformServices.h"
 
+#include <QByteArray>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+class QAction;
 class QTabWidget;
 class ProgramPage;
 class TForm3;
@@ -42,6 +45,22 @@ public:
     // Asks for another tables folder and starts the program anew on it.
     void openTablesFolder();
 
+    // The page in front and the record selected on it, for a program started anew on the same tables to show
+    // again: the record by its name, as its table holds it, and its place among the records of that name.
+    struct ShownRecord {
+        std::optional<Category> category; // none: the program page
+        QByteArray name;
+        int occurrence = 0; // from 1; 0: no record
+    };
+    ShownRecord shownRecord() const;
+    // Brings that page to the front and selects the record of that name as the program selects a row: the n-th
+    // of the name, else its first; where the table holds none of that name, the selection stays as it is.
+    void showRecord(const ShownRecord& shown);
+    // Starts the program anew on the tables of its folder, showing the page and record that this window shows,
+    // and closes this window (F5).
+    void reloadTables();
+    QAction* reloadAction = nullptr;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,3 +82,8 @@ private:
     ProgramPage* m_programPage = nullptr;
     TForm3* m_about = nullptr;
 };
+
+// A shown record as options of the window's command line, and back from them (the program page when they name
+// no page).
+QStringList shownRecordOptions(const TForm1::ShownRecord& shown);
+TForm1::ShownRecord shownRecordFrom(const QString& page, const QString& record);

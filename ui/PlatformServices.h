@@ -3,6 +3,7 @@
 #include "app/core/FolderChooser.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -24,8 +25,8 @@ public:
 class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
-    // Returns whether the new process started.
-    virtual bool startOn(const QString& tablesFolder) = 0;
+    // `options` go on its command line before the folder. Returns whether the new process started.
+    virtual bool startOn(const QString& tablesFolder, const QStringList& options) = 0;
 };
 
 // The services the windows ask of the platform; tests put their own answers in.
@@ -54,5 +55,5 @@ public:
 
 class QtProgramStarter : public ProgramStarter {
 public:
-    bool startOn(const QString& tablesFolder) override;
+    bool startOn(const QString& tablesFolder, const QStringList& options) override;
 };

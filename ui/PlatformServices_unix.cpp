@@ -36,7 +36,8 @@ QString QtFolderChooser::ChooseFolder(const QString& instruction, const QString&
     return QDir::toNativeSeparators(folders->selectedFiles().constFirst());
 }
 
-bool QtProgramStarter::startOn(const QString& tablesFolder) {
+bool QtProgramStarter::startOn(const QString& tablesFolder, const QStringList& options) {
     // The folder is an argument of its own, whatever it begins with.
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--"), tablesFolder});
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                   options + QStringList{QStringLiteral("--"), tablesFolder});
 }

@@ -43,7 +43,7 @@ QString QtFolderChooser::ChooseFolder(const QString& instruction, const QString&
     return named ? QString::fromWCharArray(path) : QString();
 }
 
-bool QtProgramStarter::startOn(const QString& tablesFolder) {
+bool QtProgramStarter::startOn(const QString& tablesFolder, const QStringList& options) {
     // The window program, also when the console twin (brenk-rudida.com) was started: no console opens with it.
     QString program = QCoreApplication::applicationFilePath();
     if (program.endsWith(QStringLiteral(".com"), Qt::CaseInsensitive)) {
@@ -51,5 +51,5 @@ bool QtProgramStarter::startOn(const QString& tablesFolder) {
         program += QStringLiteral(".exe");
     }
     // The folder is an argument of its own, whatever it begins with.
-    return QProcess::startDetached(program, {QStringLiteral("--"), tablesFolder});
+    return QProcess::startDetached(program, options + QStringList{QStringLiteral("--"), tablesFolder});
 }

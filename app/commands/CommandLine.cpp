@@ -3,9 +3,11 @@
 #include "app/commands/CategoryHelp.h"
 #include "app/commands/QtOptions.h"
 #include "app/core/FileNames.h"
+#include "app/core/TablesFolder.h"
 #include "pages/categories/Categories.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 const QString ProgramName = QStringLiteral("brenk-rudida");
 const QString ExportWord = QStringLiteral("export");
 const QString CheckWord = QStringLiteral("check");
+const QString DiffWord = QStringLiteral("diff");
 const QString HelpWord = QStringLiteral("help");
 
 QString categoryKeys() {
@@ -29,6 +32,8 @@ QString commandWord(CommandKind command) {
         return ExportWord;
     case CommandKind::Check:
         return CheckWord;
+    case CommandKind::Diff:
+        return DiffWord;
     default:
         return {};
     }
@@ -53,7 +58,26 @@ struct Parser {
         case CommandKind::Check:
             parser.addOption({QStringLiteral("format"), QStringLiteral("text (the default) or json."),
                               QStringLiteral("format"), QStringLiteral("text")});
+            parser.addOption({QStringLiteral("watch"),
+                              QStringLiteral("Checks again each time a table file of the folder is saved, with the "
+                                             "time before each new report, until interrupted (Ctrl+C).")});
             addFolderOptions();
+            break;
+        case CommandKind::Diff:
+            parser.addPositionalArgument(QStringLiteral("BASE"),
+                                         QStringLiteral("The tables folder compared against, or a table file in it."));
+            parser.addPositionalArgument(QStringLiteral("OTHER"),
+                                         QStringLiteral("The tables folder that is compared, or a table file in it."));
+            parser.addPositionalArgument(
+                QStringLiteral("CATEGORY"),
+                QStringLiteral("The categories compared: %1; all when none is given.").arg(categoryKeys()),
+                QStringLiteral("[CATEGORY...]"));
+            parser.addOption({QStringLiteral("format"), QStringLiteral("text (the default), csv or json."),
+                              QStringLiteral("format"), QStringLiteral("text")});
+            parser.addOption({QStringLiteral("game"),
+                              QStringLiteral("The game folder, for the pictures; by default the one the program's "
+                                             "settings file holds."),
+                              QStringLiteral("dir")});
             break;
         default:
             parser.addPositionalArgument(QStringLiteral("FOLDER | FILE"),
@@ -64,6 +88,11 @@ struct Parser {
                               QStringLiteral("Started from the desktop menu: without FOLDER or FILE, opens the "
                                              "tables folder last opened, or the sample tables.")});
             parser.addOption(helpAll);
+            for (const char* name : {"show-page", "show-record"}) {
+                QCommandLineOption shown(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+                shown.setFlags(QCommandLineOption::HiddenFromHelp);
+                parser.addOption(shown);
+            }
             // Qt's options for the window, written as Qt writes them: one dash before a word.
             parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
             for (QCommandLineOption option : qtWindowOptions()) {
@@ -95,14 +124,24 @@ struct Parser {
         case CommandKind::Check:
             return QStringLiteral("Reads the ten table files and reports each problem as file:line: message. "
                                   "Exit status 0 when the tables are clean, 1 when problems were reported, 2 "
-                                  "when nothing could be checked or the report could not be written.");
+                                  "when nothing could be checked or the report could not be written. With "
+                                  "--watch, the status is 0 when interrupted.");
+        case CommandKind::Diff:
+            return QStringLiteral("Compares the tables of OTHER with those of BASE, category by category. Records "
+                                  "are matched by name; the n-th record of a name in BASE with the n-th of that "
+                                  "name in OTHER. Each record that OTHER adds, removes or changes is listed, a "
+                                  "changed one with each field that differs, by its caption, old -> new as the page "
+                                  "shows it (a column that no field shows by its number, as written). Exit status "
+                                  "0 when the folders hold the same records in the same order, 1 when they differ, "
+                                  "2 when nothing could be compared or the report could not be written.");
         default:
             return QStringLiteral("Shows the tackle tables of the fishing simulator FS2 in readable form.\n\n"
                                   "Commands:\n"
                                   "  export CATEGORY  every record of a category, as CSV or JSON\n"
                                   "  check            the problems of the ten tables\n"
+                                  "  diff BASE OTHER  what the tables of OTHER change against those of BASE\n"
                                   "  help [TOPIC]     this help, or that of a command or a category:\n"
-                                  "                   help export, help check, help lures, ...");
+                                  "                   help export, help check, help diff, help lures, ...");
         }
     }
 
@@ -112,11 +151,14 @@ struct Parser {
             return QStringLiteral("Usage: brenk-rudida export [options] CATEGORY");
         case CommandKind::Check:
             return QStringLiteral("Usage: brenk-rudida check [options]");
+        case CommandKind::Diff:
+            return QStringLiteral("Usage: brenk-rudida diff [options] BASE OTHER [CATEGORY...]");
         default:
             return QStringLiteral("Usage: brenk-rudida [options] [FOLDER | FILE]\n"
                                   "       brenk-rudida export [options] CATEGORY\n"
                                   "       brenk-rudida check [options]\n"
-                                  "       brenk-rudida help [export | check | CATEGORY]");
+                                  "       brenk-rudida diff [options] BASE OTHER [CATEGORY...]\n"
+                                  "       brenk-rudida help [export | check | diff | CATEGORY]");
         }
     }
 
@@ -172,6 +214,39 @@ bool readFormat(const QCommandLineParser& parser, const QStringList& allowed, Co
     return true;
 }
 
+// `diff BASE OTHER [CATEGORY...]`: each folder as the window takes it, a folder or a table file in it.
+Command parseDiff(const QCommandLineParser& parser, const QStringList& positional) {
+    constexpr CommandKind kind = CommandKind::Diff;
+    Command command;
+    command.kind = kind;
+    command.gameDir = parser.value(QStringLiteral("game"));
+    if (parser.isSet(QStringLiteral("game")) && command.gameDir.isEmpty()) {
+        return error(QStringLiteral("--game needs a folder"), kind);
+    }
+    if (positional.size() < 2) {
+        return error(QStringLiteral("diff needs two tables folders: BASE and OTHER"), kind);
+    }
+    QString* const folders[] = {&command.baseDir, &command.otherDir};
+    for (int i = 0; i < 2; ++i) {
+        const TablesFolder::Argument argument = TablesFolder::fromArgument(positional[i]);
+        if (!argument.error.isEmpty()) {
+            return error(argument.error, kind);
+        }
+        *folders[i] = argument.folder;
+    }
+    for (const QString& key : positional.mid(2)) {
+        const CategoryDescription* category = findCategory(key.toStdString());
+        if (!category) {
+            return error(QStringLiteral("unknown category '%1': %2").arg(key, categoryKeys()), kind);
+        }
+        if (std::find(command.categories.begin(), command.categories.end(), category) == command.categories.end()) {
+            command.categories.push_back(category);
+        }
+    }
+    readFormat(parser, {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")}, kind, command);
+    return command;
+}
+
 Command parseSubcommand(QStringList arguments, CommandKind kind) {
     Parser options(kind);
     // The command's word is not one of its arguments.
@@ -186,6 +261,9 @@ Command parseSubcommand(QStringList arguments, CommandKind kind) {
     command.kind = kind;
     const QStringList positional = options.parser.positionalArguments();
     const QCommandLineParser& parser = options.parser;
+    if (kind == CommandKind::Diff) {
+        return parseDiff(parser, positional);
+    }
     command.tablesDir = parser.value(QStringLiteral("tables"));
     command.gameDir = parser.value(QStringLiteral("game"));
     if (parser.isSet(QStringLiteral("game")) && command.gameDir.isEmpty()) {
@@ -195,6 +273,7 @@ Command parseSubcommand(QStringList arguments, CommandKind kind) {
         if (!positional.isEmpty()) {
             return error(QStringLiteral("check takes no arguments: '%1'").arg(positional.first()), kind);
         }
+        command.watch = parser.isSet(QStringLiteral("watch"));
         readFormat(parser, {QStringLiteral("text"), QStringLiteral("json")}, kind, command);
         return command;
     }
@@ -224,13 +303,15 @@ Command parseHelp(const QStringList& arguments) {
     if (topic.isEmpty()) {
         return command;
     }
-    if (topic == ExportWord || topic == CheckWord) {
-        command.helpFor = topic == ExportWord ? CommandKind::Export : CommandKind::Check;
+    if (topic == ExportWord || topic == CheckWord || topic == DiffWord) {
+        command.helpFor = topic == ExportWord  ? CommandKind::Export
+                          : topic == CheckWord ? CommandKind::Check
+                                               : CommandKind::Diff;
         return command;
     }
     command.helpCategory = findCategory(topic.toStdString());
     if (!command.helpCategory) {
-        return error(QStringLiteral("no help on '%1': the topics are export, check and the categories %2")
+        return error(QStringLiteral("no help on '%1': the topics are export, check, diff and the categories %2")
                          .arg(topic, categoryKeys()));
     }
     return command;
@@ -245,6 +326,9 @@ Command parseCommandLine(const QStringList& arguments) {
     }
     if (word == CheckWord) {
         return parseSubcommand(arguments, CommandKind::Check);
+    }
+    if (word == DiffWord) {
+        return parseSubcommand(arguments, CommandKind::Diff);
     }
     if (word == HelpWord) {
         return parseHelp(arguments);
@@ -263,6 +347,8 @@ Command parseCommandLine(const QStringList& arguments) {
     }
     command.folder = positional.value(0);
     command.fromDesktop = options.parser.isSet(QStringLiteral("desktop"));
+    command.showPage = options.parser.value(QStringLiteral("show-page"));
+    command.showRecord = options.parser.value(QStringLiteral("show-record"));
     return command;
 }
 
@@ -289,7 +375,7 @@ QString helpText(const Command& help, const QString& settingsFile) {
     if (help.helpFor == CommandKind::Window) {
         text += QStringLiteral("\nExit status:\n"
                                "  0  all went well\n"
-                               "  1  check reported problems\n"
+                               "  1  check reported problems, or diff found differences\n"
                                "  2  a wrong argument, or a command could not do its job (a table it could not\n"
                                "     read, an output it could not write)\n"
                                "\nSettings file, which holds the game folder and the tables folder last opened:\n"

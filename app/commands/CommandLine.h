@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 struct CategoryDescription;
 
@@ -9,8 +10,9 @@ struct CategoryDescription;
 //     brenk-rudida [FOLDER | FILE]               the window, on the tables in FOLDER or beside FILE
 //     brenk-rudida export CATEGORY [options]     every record of a category, decoded
 //     brenk-rudida check [options]               problems in the ten tables
+//     brenk-rudida diff BASE OTHER [CATEGORY...] what one set of tables changes against another
 //     brenk-rudida help [TOPIC]                  the help of the program, a command or a category
-enum class CommandKind { Window, Export, Check, Help, Version, Error };
+enum class CommandKind { Window, Export, Check, Diff, Help, Version, Error };
 
 enum class OutputFormat { Text, Csv, Json };
 
@@ -20,11 +22,21 @@ struct Command {
     QString folder;
     // Window: started from the desktop menu, whose entry says so: without a folder, the tables last opened.
     bool fromDesktop = false;
+    // Window: the page to show and the record to select on it, as a window gives them to the program it starts
+    // anew on the same tables (F5).
+    QString showPage;
+    QString showRecord;
     // Export: the category; export and check: the output format, the tables folder, the game folder.
     const CategoryDescription* category = nullptr;
     OutputFormat format = OutputFormat::Text;
     QString tablesDir = QStringLiteral(".");
     QString gameDir; // empty when --game is not given
+    // Check: watch the tables folder and check again each time a table file is saved.
+    bool watch = false;
+    // Diff: the two tables folders, and the categories compared (all ten when none is given).
+    QString baseDir;
+    QString otherDir;
+    std::vector<const CategoryDescription*> categories;
     // Help: the command it is for (Window for the program's own) or the category; with Qt's options for the
     // window. Error: the message, and the command whose help tells more.
     CommandKind helpFor = CommandKind::Window;

@@ -196,8 +196,7 @@ private:
         default:
             break;
         }
-        const auto text = record.text(*exported.design);
-        writer.value(text ? shownText(*text, ampersands).toStdString() : std::string());
+        writer.value(exportedText(*exported.design, record).toStdString());
     }
 
     const CategoryDescription& m_category;
@@ -283,6 +282,16 @@ private:
 };
 
 } // namespace
+
+QString exportedText(const FieldDesign& field, const RecordText& record) {
+    if (field.rule.kind == RuleKind::Swatch) {
+        char text[ReadableBytes::Block];
+        const std::string_view colour = hexColour(record, field.column, text);
+        return QString::fromLatin1(colour.data(), qsizetype(colour.size()));
+    }
+    const auto text = record.text(field);
+    return text ? shownText(*text, field.value.ampersands) : QString();
+}
 
 QStringList exportColumns(const CategoryDescription& category) {
     QStringList columns{QStringLiteral("Name")};

@@ -7,13 +7,19 @@
 #include <QStringList>
 
 class CategoryTable;
+class RecordText;
 struct CategoryDescription;
+struct FieldDesign;
 
 // Exports a category's records as its page shows them.
 
 // The columns of the export: "Name", one column per field that shows the record, named by its
 // caption as the page shows it, and "Picture" where the category has pictures.
 QStringList exportColumns(const CategoryDescription& category);
+
+// The value that the export writes for `field` of `record`, as the page shows it. (The picture's column is
+// written as the path that a PictureFinder finds.)
+QString exportedText(const FieldDesign& field, const RecordText& record);
 
 // Writes the first `records` records of `table`: as CSV with a header row (RFC 4180, UTF-8),
 // or as a JSON array of objects with the same keys. Values are what the page shows: decoded

@@ -66,6 +66,7 @@ int runProgram(int argc, char** argv, const TablesStart& tables) {
     QtUrlOpener urlOpener;
     QtProgramStarter programStarter;
     const std::unique_ptr<TForm1> mainWindow = startWindows({&messageBox, &folderChooser, &urlOpener, &programStarter});
+    mainWindow->showRecord(shownRecordFrom(tables.showPage, tables.showRecord));
     // Whether a screen reader follows the focus, learnt once the window is up.
     startScreenReaderWatch(&application);
     return application.exec();

@@ -21,6 +21,9 @@ std::unique_ptr<TForm1> startWindows(PlatformServices services);
 struct TablesStart {
     QString openedFolder; // a folder named on the command line (absolute), entered already; else empty
     bool fromDesktop = false;
+    // The page and record that a window started the program anew with, as shownRecordOptions() gives them.
+    QString showPage;
+    QString showRecord;
 };
 
 // Runs the program: start-up, then the event loop until the main window closes. A folder named on the command
