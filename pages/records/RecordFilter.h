@@ -33,9 +33,9 @@ public:
     enum class Op { Contains, Less, LessOrEqual, Greater, GreaterOrEqual, Equal, NotEqual };
 
     struct Term {
-        int column = 0;   // index in recordColumns()
+        int column = 0; // index in recordColumns()
         Op op = Op::Contains;
-        QString words;    // Contains: what the column's text must hold
+        QString words;     // Contains: what the column's text must hold
         double number = 0; // the others: what the column's number is compared with
     };
 

@@ -21,9 +21,8 @@ using Cancelled = std::function<bool()>;
 
 // The rows of records [0, records) that pass the filter, in table order. `decimalSeparator` is
 // that of the worked-out numbers (the bait sizes) whose text a term looks at.
-std::optional<std::vector<int>> filterRows(const CategoryDescription& category, const CategoryTable& table,
-                                           int records, const RecordFilter& filter,
-                                           QChar decimalSeparator = QLatin1Char('.'),
+std::optional<std::vector<int>> filterRows(const CategoryDescription& category, const CategoryTable& table, int records,
+                                           const RecordFilter& filter, QChar decimalSeparator = QLatin1Char('.'),
                                            const Cancelled& cancelled = {});
 
 // `rows` sorted by a column: numbers by their value (units aside, a decimal point or comma),
