@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 class CategoryTable;
 struct CategoryDescription;
@@ -12,7 +13,7 @@ struct CategoryDescription;
 // Exports a category's records as its page shows them.
 
 // The columns of the export: "Name", one column per field that shows the record, named by its
-// caption as the page shows it, and "Picture" where the category has pictures.
+// caption as the page shows it, and "Picture" where the category has pictures (recordColumns()).
 QStringList exportColumns(const CategoryDescription& category);
 
 // Writes the first `records` records of `table`: as CSV with a header row (RFC 4180, UTF-8),
@@ -23,3 +24,7 @@ QStringList exportColumns(const CategoryDescription& category);
 // threads side by side (0: one for each processor, at most four), the output the same.
 void exportRecords(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
                    OutputFormat format, BufferedOutput& out, int workers = 0);
+
+// The same for the records of the rows given, in the order given (those a filter let pass, sorted).
+void exportRows(const CategoryDescription& category, const CategoryTable& table, std::span<const int> rows,
+                const QString& gameDir, OutputFormat format, BufferedOutput& out, int workers = 0);
