@@ -248,24 +248,36 @@ std::optional<std::vector<int>> sortRows(const CategoryDescription& category, co
         wordIndex.clear();
         words.clear();
     }
-    const bool descending = key.descending;
-    // Empty values last either way; numbers before words upwards, after them downwards.
-    const auto group = [descending](SortEntry::Kind kind) {
-        return kind == SortEntry::Empty ? 2 : descending ? 1 - int(kind) : int(kind);
-    };
-    std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-        if (a.kind != b.kind) {
-            return group(a.kind) < group(b.kind);
-        }
+    // Numbers, words and empty values apart, each sorted on its own: empty values last either way,
+    // numbers before words upwards and after them downwards.
+    const auto numbersEnd =
+        std::partition(entries.begin(), entries.end(), [](const SortEntry& e) { return e.kind == SortEntry::Number; });
+    const auto wordsEnd =
+        std::partition(numbersEnd, entries.end(), [](const SortEntry& e) { return e.kind == SortEntry::Word; });
+    const auto byValue = [descending = key.descending](const SortEntry& a, const SortEntry& b) {
         if (a.value != b.value) {
             return descending ? a.value > b.value : a.value < b.value;
         }
         return a.position < b.position;
-    });
-    std::vector<int> sorted(rows.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        sorted[i] = rows[entries[i].position];
+    };
+    std::sort(entries.begin(), numbersEnd, byValue);
+    std::sort(numbersEnd, wordsEnd, byValue);
+    std::sort(wordsEnd, entries.end(), [](const SortEntry& a, const SortEntry& b) { return a.position < b.position; });
+    std::vector<int> sorted;
+    sorted.reserve(rows.size());
+    const auto append = [&](auto from, auto to) {
+        for (; from != to; ++from) {
+            sorted.push_back(rows[from->position]);
+        }
+    };
+    if (key.descending) {
+        append(numbersEnd, wordsEnd);
+        append(entries.begin(), numbersEnd);
+    } else {
+        append(entries.begin(), numbersEnd);
+        append(numbersEnd, wordsEnd);
     }
+    append(wordsEnd, entries.end());
     return sorted;
 }
 
