@@ -190,6 +190,12 @@ private slots:
             << "reels"
             << "drag>=8"
             << "\"drag\" at 1 could mean \"Drag, min\", \"Drag, max\" or \"Drag, adjustments\"" << 0;
+        QTest::newRow("manyFieldsFit") << "lures"
+                                       << "eff>1"
+                                       << "\"eff\" at 1 could mean \"Effectiveness, when reeled quickly\", "
+                                          "\"Effectiveness, when reeled slowl\", \"Effectiveness, when sinking\", "
+                                          "\"Effectiveness, when sitting still\", \"Effectiveness, top\" or 4 more"
+                                       << 0;
         QTest::newRow("notANumber") << "lures"
                                     << "weight<abc"
                                     << "\"abc\" at 8 is not a number" << 7;

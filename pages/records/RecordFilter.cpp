@@ -26,13 +26,16 @@ bool isOperatorStart(QChar c) {
     return c == u':' || c == u'<' || c == u'>' || c == u'=' || c == u'!';
 }
 
-// The fields that a name could mean, each quoted: "A", "B" or "C".
+// The fields that a name could mean, each quoted: "A", "B" or "C"; past the first few, how many
+// more there are.
 QString eitherOf(const QStringList& captions) {
+    constexpr qsizetype Named = 5;
     QStringList quotedCaptions;
-    for (const QString& caption : captions) {
+    for (const QString& caption : captions.mid(0, Named)) {
         quotedCaptions << u'"' + caption + u'"';
     }
-    const QString last = quotedCaptions.takeLast();
+    const QString last =
+        captions.size() > Named ? QStringLiteral("%1 more").arg(captions.size() - Named) : quotedCaptions.takeLast();
     return quotedCaptions.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
