@@ -61,7 +61,9 @@ CompareWindow::CompareWindow(const RecordTableModel& model, const std::vector<in
     }
     for (int column = 0; column < model.columnCount(); ++column) {
         const FieldDesign* field = model.field(column);
-        if (column != RecordTableModel::NameColumn && !(field && field->rule.kind == RuleKind::Swatch)) {
+        const bool onTop = (field && field->rule.kind == RuleKind::Swatch) ||
+                           model.kind(column) == RecordTableModel::ColumnKind::Picture;
+        if (column != RecordTableModel::NameColumn && !onTop) {
             m_columns.push_back(column);
         }
     }

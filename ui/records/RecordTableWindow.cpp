@@ -287,6 +287,13 @@ void RecordTableWindow::switchTo(Category category) {
     QHeaderView* header = m_view->horizontalHeader();
     if (categoryState.headerState.isEmpty() || !header->restoreState(categoryState.headerState)) {
         header->setSortIndicator(-1, Qt::AscendingOrder);
+        // Each column as wide as its caption: the widths of the values would take reading every row.
+        const int swatchWidth = m_view->fontMetrics().horizontalAdvance(QStringLiteral("#dddddd")) + 40;
+        for (int column = 0; column < header->count(); ++column) {
+            const FieldDesign* field = shown.field(column);
+            const int least = field && field->rule.kind == RuleKind::Swatch ? swatchWidth : 64;
+            header->resizeSection(column, std::max(header->sectionSizeHint(column), least));
+        }
         header->resizeSection(RecordTableModel::NameColumn, 200);
         header->resizeSection(RecordTableModel::PlaceColumn, m_view->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     }
