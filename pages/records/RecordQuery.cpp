@@ -220,20 +220,24 @@ std::optional<std::vector<int>> sortRows(const CategoryDescription& category, co
     if (!done) {
         return std::nullopt;
     }
+    // Once its sort key is made, a word is no longer needed.
+    wordIndex = {};
     if (!words.empty()) {
         std::vector<QCollatorSortKey> sortKeys;
         sortKeys.reserve(words.size());
-        for (const QString& word : words) {
+        for (QString& word : words) {
             sortKeys.push_back(collator.sortKey(word));
+            word = QString();
         }
-        std::vector<int> order(words.size());
+        words = {};
+        std::vector<int> order(sortKeys.size());
         std::iota(order.begin(), order.end(), 0);
         std::sort(order.begin(), order.end(), [&](int a, int b) {
             const int compared = sortKeys[std::size_t(a)].compare(sortKeys[std::size_t(b)]);
             return compared != 0 ? compared < 0 : a < b;
         });
         // Words that the collation holds equal share a rank.
-        std::vector<double> rank(words.size());
+        std::vector<double> rank(sortKeys.size());
         for (std::size_t i = 0, shared = 0; i < order.size(); ++i) {
             if (i > 0 && sortKeys[std::size_t(order[i - 1])].compare(sortKeys[std::size_t(order[i])]) != 0) {
                 shared = i;
@@ -245,8 +249,6 @@ std::optional<std::vector<int>> sortRows(const CategoryDescription& category, co
                 entry.value = rank[std::size_t(entry.value)];
             }
         }
-        wordIndex.clear();
-        words.clear();
     }
     // Numbers, words and empty values apart, each sorted on its own: empty values last either way,
     // numbers before words upwards and after them downwards.
