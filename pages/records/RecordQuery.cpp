@@ -192,13 +192,15 @@ std::optional<std::vector<int>> sortRows(const CategoryDescription& category, co
         return rows;
     }
     const RecordColumn& column = columns[std::size_t(key.column)];
-    std::vector<SortEntry> entries(rows.size());
+    // Rows are visited in the order given, so each entry is added at its place.
+    std::vector<SortEntry> entries;
+    entries.reserve(rows.size());
     // Words are told apart once each, then ranked by the collation.
     QHash<QString, int> wordIndex;
     std::vector<QString> words;
     const bool done = forEachRecord(table, cellsRead(category, {key.column}), {.first = 0, .end = 0, .rows = rows},
                                     decimalSeparator, cancelled, [&](std::size_t index, const RecordText& record) {
-                                        SortEntry& entry = entries[index];
+                                        SortEntry& entry = entries.emplace_back();
                                         entry.position = std::uint32_t(index);
                                         const QString text = column.text(record);
                                         if (isEmptyValue(column, record, text)) {
@@ -265,11 +267,14 @@ std::optional<std::vector<int>> sortRows(const CategoryDescription& category, co
     std::sort(entries.begin(), numbersEnd, byValue);
     std::sort(numbersEnd, wordsEnd, byValue);
     std::sort(wordsEnd, entries.end(), [](const SortEntry& a, const SortEntry& b) { return a.position < b.position; });
-    std::vector<int> sorted;
-    sorted.reserve(rows.size());
+    // The rows in their new order, written over the rows as given: each entry keeps its row first.
+    for (SortEntry& entry : entries) {
+        entry.position = std::uint32_t(rows[entry.position]);
+    }
+    auto out = rows.begin();
     const auto append = [&](auto from, auto to) {
         for (; from != to; ++from) {
-            sorted.push_back(rows[from->position]);
+            *out++ = int(from->position);
         }
     };
     if (key.descending) {
@@ -280,7 +285,7 @@ std::optional<std::vector<int>> sortRows(const CategoryDescription& category, co
         append(numbersEnd, wordsEnd);
     }
     append(wordsEnd, entries.end());
-    return sorted;
+    return rows;
 }
 
 std::optional<std::vector<int>> sortRows(const CategoryDescription& category, const CategoryTable& table,
