@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCollator>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -103,6 +105,21 @@ void RecordTableView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void RecordTableView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // A screen reader hears of the current cell only when it changes while the view has the focus: made
+    // current again now, the cell is read as the focus comes, with its caption.
+    // After the window's own news of its activation, which a screen reader reads first.
+    if (event->reason() != Qt::MouseFocusReason) {
+        QTimer::singleShot(100, this, [this] {
+            if (const QModelIndex current = currentIndex(); current.isValid() && hasFocus()) {
+                selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+                selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+            }
+        });
+    }
 }
 
 RecordTableWindow::RecordTableWindow(TForm1& main, QWidget* parent)

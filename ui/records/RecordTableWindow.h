@@ -46,6 +46,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // Every record of a category at once, beside the main window: one row a record, one column a field;
