@@ -95,14 +95,16 @@ int main(int argc, char** argv) {
     QDir::setCurrent(folder.path());
     tables.mkpath(QStringLiteral("program"));
     SilentServices services;
-    TForm1 main({&services, &services, &services, &services}, programDirFrom(tables.filePath(QStringLiteral("program"))));
+    TForm1 main({&services, &services, &services, &services},
+                programDirFrom(tables.filePath(QStringLiteral("program"))));
     std::vector<double> openings;
     for (int round = 0; round < rounds; ++round) {
         openings.push_back(openToFirstPaint(main));
     }
     std::printf("table window on %zu lures (offscreen, medians of %d openings, 3 loads)\n", records, rounds);
     std::printf("open to first paint: %.1f ms (goal <= 100 ms; openings %.1f to %.1f ms)\n", median(openings),
-                *std::min_element(openings.begin(), openings.end()), *std::max_element(openings.begin(), openings.end()));
+                *std::min_element(openings.begin(), openings.end()),
+                *std::max_element(openings.begin(), openings.end()));
     std::printf("the loader on the same table: %.1f ms; the opening is %.3f x the loader\n", median(loads),
                 median(openings) / median(loads));
     return 0;

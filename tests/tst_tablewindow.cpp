@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "pages/TLabel.h"
 #include "pages/records/RecordTableModel.h"
+#include "tables/TableLoader.h"
 #include "ui/ProgramPage.h"
 #include "ui/records/CompareWindow.h"
 #include "ui/records/RecordTableAccess.h"
@@ -19,8 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -181,7 +182,8 @@ private slots:
         QCOMPARE(model->index(1, colour).data().toString(), QStringLiteral("#00ff00"));
         QCOMPARE(model->index(1, colour).data(Qt::DecorationRole).value<QColor>(), QColor(0, 255, 0));
         // A screen reader reads a cell with its column's caption.
-        QCOMPARE(model->index(0, columnCaptioned(table, QStringLiteral("Hook size"))).data(Qt::AccessibleTextRole)
+        QCOMPARE(model->index(0, columnCaptioned(table, QStringLiteral("Hook size")))
+                     .data(Qt::AccessibleTextRole)
                      .toString(),
                  QStringLiteral("Hook size: 8"));
         QCOMPARE(in<QLabel>(table, "recordCount")->text(), QStringLiteral("4 of 4 hooks"));
@@ -355,6 +357,29 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("Field\tAlpha Hook\tDelta Hook\n\u2260 #\t1\t4\n\u2260 REF-code\tH1\tH4\n"
                                 "\u2260 Weight in grams\t0,5\t2\n"));
+    }
+
+    // Tables loaded again while the window shows: the new records under the same filter and sort.
+    void keepsItsQueryOverReloadedTables() {
+        Program program;
+        RecordTableWindow* table = program.openByKey();
+        typeFilter(table, QStringLiteral("weight<1"));
+        QTRY_COMPARE(shownNames(table), (QStringList{"Alpha Hook", "Bravo Hook"}));
+        table->sortBy(RecordTableModel::PlaceColumn, Qt::DescendingOrder);
+        QTRY_COMPARE(shownNames(table), (QStringList{"Bravo Hook", "Alpha Hook"}));
+
+        table->releaseTables();
+        QList<QStringList> hooks = Hooks;
+        hooks.append({"Echo Hook", "H5", "6", "1", "1", "0.1"});
+        program.fixture.writeRecords(QStringLiteral("hooks.st3"), describe(Category::Hooks).columns, hooks);
+        TForm1& window = *program.window;
+        TableLoader::LoadCategoryTable("hooks.st3", describe(Category::Hooks).columns,
+                                       window.list(Category::Hooks)->cells(),
+                                       window.TackleCounts[std::size_t(Category::Hooks)]);
+        table->showReloadedTables();
+        QTRY_COMPARE(in<QLabel>(table, "recordCount")->text(), QStringLiteral("3 of 5 hooks"));
+        QCOMPARE(shownNames(table), (QStringList{"Echo Hook", "Bravo Hook", "Alpha Hook"}));
+        QCOMPARE(in<QLineEdit>(table, "filterLine")->text(), QStringLiteral("weight<1"));
     }
 
     // Hidden columns, their order, the sort and the size come back in the next run; fsinfo.ini keeps every line.

@@ -103,7 +103,8 @@ CompareWindow::CompareWindow(const RecordTableModel& model, const std::vector<in
         for (std::size_t i = 0; i < records.size(); ++i) {
             auto* item = new QTableWidgetItem(values[qsizetype(i)]);
             item->setFont(font);
-            item->setData(Qt::AccessibleTextRole, caption + (differ ? QStringLiteral(", differs: ") : QStringLiteral(": ")) +
+            item->setData(Qt::AccessibleTextRole, caption +
+                                                      (differ ? QStringLiteral(", differs: ") : QStringLiteral(": ")) +
                                                       values[qsizetype(i)]);
             if (column == PictureRow) {
                 const QImage picture = model.picture(records[i], gameDir);

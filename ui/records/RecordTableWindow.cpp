@@ -12,10 +12,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCollator>
-#include <QFocusEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -58,8 +58,8 @@ QString categoryWord(Category category) {
 // The records of the model that pass the query, in its order; nothing when cancelled on the way.
 std::optional<std::vector<int>> findRows(const RecordTableModel& model, const TableQuery& query,
                                          const Cancelled& cancelled) {
-    std::optional<std::vector<int>> rows = filterRows(model.category(), model.table(), model.records(), query.filter,
-                                                      QLatin1Char('.'), cancelled);
+    std::optional<std::vector<int>> rows =
+        filterRows(model.category(), model.table(), model.records(), query.filter, QLatin1Char('.'), cancelled);
     if (!rows || query.sortColumn < 0) {
         return rows;
     }
@@ -246,9 +246,7 @@ RecordTableWindow::RecordTableWindow(TForm1& main, QWidget* parent)
 RecordTableWindow::~RecordTableWindow() {
     // The passes read the models: they end before them.
     cancelPass();
-    for (QThread* pass : findChildren<QThread*>()) {
-        pass->wait();
-    }
+    waitForPasses();
     if (m_shownOnce) {
         save(m_category);
     }
@@ -263,7 +261,8 @@ RecordTableModel& RecordTableWindow::model(Category category) {
     if (!categoryState.model) {
         const CategoryTable& table = m_main.list(category)->cells();
         // As many records as the table declares, as far as its lines reach: as the export writes them.
-        const int records = std::max(0, std::min<int>(m_main.TackleCounts[std::size_t(category)], table.rowsWithText(0)));
+        const int records =
+            std::max(0, std::min<int>(m_main.TackleCounts[std::size_t(category)], table.rowsWithText(0)));
         categoryState.model = std::make_unique<RecordTableModel>(describe(category), table, records);
     }
     return *categoryState.model;
@@ -312,9 +311,11 @@ void RecordTableWindow::switchTo(Category category) {
             header->resizeSection(column, std::max(header->sectionSizeHint(column), least));
         }
         header->resizeSection(RecordTableModel::NameColumn, 200);
-        header->resizeSection(RecordTableModel::PlaceColumn, m_view->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+        header->resizeSection(RecordTableModel::PlaceColumn,
+                              m_view->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
     }
-    categoryState.query.sortColumn = header->sortIndicatorSection() < shown.columnCount() ? header->sortIndicatorSection() : -1;
+    categoryState.query.sortColumn =
+        header->sortIndicatorSection() < shown.columnCount() ? header->sortIndicatorSection() : -1;
     categoryState.query.order = header->sortIndicatorOrder();
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RecordTableWindow::updateCompareButton, Qt::UniqueConnection);
@@ -420,7 +421,8 @@ void RecordTableWindow::runQuery() {
         std::optional<std::vector<int>> rows = findRows(queried, query, [&cancelled] { return bool(*cancelled); });
         if (rows && !*cancelled) {
             QMetaObject::invokeMethod(
-                this, [this, category, generation, found = std::move(*rows)]() mutable {
+                this,
+                [this, category, generation, found = std::move(*rows)]() mutable {
                     showRows(category, std::move(found), generation);
                 },
                 Qt::QueuedConnection);
@@ -429,6 +431,33 @@ void RecordTableWindow::runQuery() {
     pass->setParent(this);
     connect(pass, &QThread::finished, pass, &QObject::deleteLater);
     pass->start();
+}
+
+void RecordTableWindow::waitForPasses() {
+    for (QThread* pass : findChildren<QThread*>()) {
+        pass->wait();
+    }
+}
+
+void RecordTableWindow::releaseTables() {
+    cancelPass();
+    waitForPasses();
+    ++m_generation; // a pass's rows on their way are of the tables before
+    if (m_view->model()) {
+        save(m_category);
+        QItemSelectionModel* selection = m_view->selectionModel();
+        m_view->setModel(nullptr);
+        delete selection;
+    }
+    for (CategoryState& categoryState : m_states) {
+        categoryState.model.reset();
+    }
+}
+
+void RecordTableWindow::showReloadedTables() {
+    if (m_shownOnce && !m_view->model()) {
+        switchTo(m_category);
+    }
 }
 
 void RecordTableWindow::cancelPass() {

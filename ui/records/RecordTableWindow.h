@@ -80,6 +80,12 @@ public:
     // Sorts by `column`, or back to table order for -1.
     void sortBy(int column, Qt::SortOrder order);
 
+    // Before the main window's tables are loaded again: ends the passes that read them and lets go of
+    // the models over them. Each category keeps its columns, sort and filter.
+    void releaseTables();
+    // After they are loaded: shows the new records, under the same columns, sort and filter.
+    void showReloadedTables();
+
 signals:
     // A filter and sort pass ended and its rows are shown.
     void rowsShown();
@@ -110,6 +116,7 @@ private:
     void showRows(Category category, std::vector<int> rows, int generation);
     // Tells the pass under way that it is no longer wanted; it ends by itself soon after.
     void cancelPass();
+    void waitForPasses();
     void showCount();
     void updateCompareButton();
 
