@@ -1,6 +1,8 @@
 // Prints what opening the table window of every record costs on a 200 MB Lures table (791,378
 // records), to its first paint, beside what loading that table costs, measured in the same run: the
-// window opens at once because it reads only the rows in sight. Rough figures: medians of a few rounds.
+// window opens at once because it reads only the rows in sight. Then a filter typed key by key: the
+// longest a keystroke holds the window's thread, against a 16.7 ms frame, and the time from the last
+// key to the rows shown. Rough figures: medians of a few rounds.
 //   bench_tablewindow [rounds]    the openings to time (7 unless given)
 #include "LureTable.h"
 #include "app/core/GameFolder.h"
@@ -13,6 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -61,6 +65,40 @@ double openToFirstPaint(TForm1& main) {
     return elapsed;
 }
 
+// Types `text` into the window's filter line, a key at a time as fast as events go, and returns the
+// longest that one key held the window's thread and the time from the last key to its rows shown, in ms.
+std::pair<double, double> typeFilter(RecordTableWindow& window, const QString& text) {
+    auto* line = window.findChild<QLineEdit*>(QStringLiteral("filterLine"));
+    line->setFocus();
+    bool shown = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(&window, &RecordTableWindow::rowsShown, [&] { shown = true; });
+    double longest = 0;
+    QElapsedTimer sinceLast;
+    for (QChar character : text) {
+        QElapsedTimer key;
+        key.start();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(line, &press);
+        QCoreApplication::processEvents();
+        longest = std::max(longest, double(key.nsecsElapsed()) / 1e6);
+        shown = false;
+        sinceLast.start();
+    }
+    while (!shown) {
+        QElapsedTimer step;
+        step.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (shown) {
+            longest = std::max(longest, double(step.nsecsElapsed()) / 1e6);
+        }
+    }
+    const double untilShown = double(sinceLast.nsecsElapsed()) / 1e6;
+    QObject::disconnect(connection);
+    line->clear();
+    return {longest, untilShown};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,5 +145,18 @@ int main(int argc, char** argv) {
                 *std::max_element(openings.begin(), openings.end()));
     std::printf("the loader on the same table: %.1f ms; the opening is %.3f x the loader\n", median(loads),
                 median(openings) / median(loads));
+
+    RecordTableWindow window(main);
+    window.showCategory(Category::Lures);
+    std::vector<double> longest, untilShown;
+    for (int round = 0; round < rounds; ++round) {
+        const auto [key, shown] = typeFilter(window, QStringLiteral("weight<100"));
+        longest.push_back(key);
+        untilShown.push_back(shown);
+    }
+    std::printf("the filter weight<100 typed key by key: the longest a key held the window %.1f ms (a frame: 16.7 ms; "
+                "rounds %.1f to %.1f ms); rows shown %.1f ms after the last key\n",
+                median(longest), *std::min_element(longest.begin(), longest.end()),
+                *std::max_element(longest.begin(), longest.end()), median(untilShown));
     return 0;
 }
