@@ -608,6 +608,11 @@ private slots:
                "grep -o 'Name\": \"Lure [0-9]*' | paste -sd' '"
             << 0 << "Name\": \"Lure 1234 Name\": \"Lure 4999\n"
             << "";
+        QTest::newRow("export where all pass, as without")
+            << "cmp <(\"$P\" export lures --tables tables) <(\"$P\" export lures --tables tables --where 'weight>=0') "
+               "&& echo same"
+            << 0 << "same\n"
+            << "";
         QTest::newRow("export where nothing passes")
             << R"sh(echo "lines: $("$P" export lures --tables tables --where 'weight>9' | wc -l)")sh" << 0
             << "lines: 1\n"

@@ -11,6 +11,8 @@
 #include "tables/CellText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -67,8 +69,19 @@ public:
         }
     }
 
-    // Reads the cells of the records of `rows` (at most Rows), in any order: cell by cell.
+    // Reads the cells of the records of `rows` (at most Rows), in any order: rows that follow one
+    // another in the table as a stream, others cell by cell.
     void readRows(std::span<const int> rows) {
+        const bool consecutive = !rows.empty() &&
+                                 std::int64_t(rows.back()) - rows.front() + 1 == std::int64_t(rows.size()) &&
+                                 std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<int>()) == rows.end();
+        if (consecutive) {
+            for (std::size_t i = 0; i < m_columns.size(); ++i) {
+                m_readers[i] = m_table.readColumn(m_columns[i], rows.front());
+            }
+            read(int(rows.size()));
+            return;
+        }
         for (int column : m_columns) {
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 m_cells[i * m_columnCount + std::size_t(column)] = m_table.cell(column, rows[i]);
