@@ -1,5 +1,7 @@
 #include "pages/records/RecordFilter.h"
 
+#include "tables/CellText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,7 @@ constexpr qsizetype QuotedCharacters = 40;
 
 // The user's text as a message quotes it: its beginning, control characters shown as U+FFFD.
 QString quoted(QStringView text) {
-    QString shown = text.left(QuotedCharacters).toString();
+    QString shown = firstCharacters(text.left(QuotedCharacters + 1).toString(), QuotedCharacters);
     for (QChar& c : shown) {
         if (!c.isPrint() && !c.isSpace() && !c.isSurrogate()) {
             c = QChar::ReplacementCharacter;
@@ -45,6 +47,7 @@ FilterError errorAt(const QString& message, qsizetype position, qsizetype length
 
 } // namespace
 
+// Reads a filter's text from left to right, a term at a time, and stops at the first error.
 struct FilterParser {
     QStringView text;
     const std::vector<RecordColumn>& columns;
