@@ -272,6 +272,55 @@ private slots:
         QCOMPARE(shownNames(table), (QStringList{"Bravo Hook", "Alpha Hook", "Charlie Hook"}));
     }
 
+    void columnMenu_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("headerRightClickHides") << false << "Hide \"Hook size\"";
+        QTest::newRow("menuKeyMovesRight") << true << "Move Right";
+        QTest::newRow("menuKeySortsDownwards") << true << "Sort by \"Hook size\", Descending";
+    }
+    // The column's menu, from a right click on its header or the menu key in the table, on the current column.
+    void columnMenu() {
+        QFETCH(bool, byKey);
+        QFETCH(QString, action);
+        Program program;
+        RecordTableWindow* table = program.openByKey();
+        const int size = columnCaptioned(table, QStringLiteral("Hook size"));
+        QTableView* view = table->view();
+        QHeaderView* header = view->horizontalHeader();
+        const int visual = header->visualIndex(size);
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* item : menu->actions()) {
+                if (item->text().remove(QLatin1Char('&')) == action) {
+                    menu->setActiveAction(item);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            menu->close();
+            QFAIL("no such action");
+        });
+        if (byKey) {
+            view->setFocus();
+            view->setCurrentIndex(view->model()->index(0, size));
+            QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            const QPoint at(header->sectionViewportPosition(size) + 5, header->height() / 2);
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(header->viewport(), &menuEvent);
+        }
+        if (action.startsWith(QStringLiteral("Hide"))) {
+            QVERIFY(header->isSectionHidden(size));
+        } else if (action.startsWith(QStringLiteral("Move"))) {
+            QCOMPARE(header->visualIndex(size), visual + 1);
+        } else {
+            QTRY_COMPARE(shownNames(table), (QStringList{"Bravo Hook", "Alpha Hook", "Delta Hook", "Charlie Hook"}));
+            QCOMPARE(header->sortIndicatorSection(), size);
+        }
+    }
+
     void enterShowsTheRecordOnItsPage_data() {
         QTest::addColumn<bool>("byDoubleClick");
         QTest::newRow("enter") << false;
