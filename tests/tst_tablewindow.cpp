@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -224,6 +225,28 @@ private slots:
         QTRY_COMPARE(in<QLabel>(table, "recordCount")->text(), count);
         QCOMPARE(shownNames(table), names);
         QVERIFY(in<QLabel>(table, "filterMessage")->isHidden());
+    }
+
+    // The category box switches the window to another category and back, each with its own filter and sort.
+    void categoriesKeepTheirOwnFilterAndSort() {
+        Program program;
+        RecordTableWindow* table = program.openByKey();
+        typeFilter(table, QStringLiteral("weight<1"));
+        table->sortBy(RecordTableModel::PlaceColumn, Qt::DescendingOrder);
+        QTRY_COMPARE(shownNames(table), (QStringList{"Bravo Hook", "Alpha Hook"}));
+        auto* categories = in<QComboBox>(table, "categoryBox");
+        categories->setFocus();
+        QTest::keyClick(categories, Qt::Key_Up); // Flies, before Hooks in the page order
+        QCOMPARE(table->category(), Category::Flies);
+        QCOMPARE(table->windowTitle(), QStringLiteral("Brenk Rudida: Flies"));
+        QCOMPARE(in<QLineEdit>(table, "filterLine")->text(), QString());
+        QCOMPARE(table->view()->horizontalHeader()->sortIndicatorSection(), -1);
+        QTRY_COMPARE(in<QLabel>(table, "recordCount")->text(), QStringLiteral("0 of 0 flies"));
+        QTest::keyClick(categories, Qt::Key_Down);
+        QCOMPARE(table->category(), Category::Hooks);
+        QCOMPARE(in<QLineEdit>(table, "filterLine")->text(), QStringLiteral("weight<1"));
+        QTRY_COMPARE(shownNames(table), (QStringList{"Bravo Hook", "Alpha Hook"}));
+        QCOMPARE(table->view()->horizontalHeader()->sortIndicatorSection(), int(RecordTableModel::PlaceColumn));
     }
 
     // A term that cannot be read, typed or pasted: its message beside the line, the rows as the last good
