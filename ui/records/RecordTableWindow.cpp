@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QTabWidget>
@@ -272,8 +273,9 @@ void RecordTableWindow::showCategory(Category category) {
     if (!m_shownOnce || category != m_category) {
         if (!isVisible()) {
             restore(category);
-            if (state(category).size.isValid()) {
-                resize(state(category).size);
+            // No larger than the screen, whatever the settings file says.
+            if (const QSize kept = state(category).size; kept.isValid()) {
+                resize(screen() ? kept.boundedTo(screen()->availableGeometry().size()) : kept);
             }
         }
         switchTo(category);
