@@ -239,6 +239,20 @@ private slots:
         QTest::newRow("export as xml") << QStringList{"export", "lures", "--format", "xml"} << CommandKind::Error
                                        << "unknown format 'xml': csv or json";
         QTest::newRow("export help") << QStringList{"export", "--help"} << CommandKind::Help << "";
+        QTest::newRow("export where and sort")
+            << QStringList{"export", "reels", "--where", "dragmax>=8 or \"Drag, min\"<2", "--sort", "dragmax:desc,name"}
+            << CommandKind::Export << "reels";
+        QTest::newRow("export where, unknown field") << QStringList{"export", "lures", "--where", "wieght<3"}
+                                                     << CommandKind::Error << "--where: unknown field \"wieght\" at 1";
+        QTest::newRow("export where, ambiguous field")
+            << QStringList{"export", "reels", "--where", "drag>8"} << CommandKind::Error
+            << "--where: \"drag\" at 1 could mean \"Drag, min\", \"Drag, max\" or \"Drag, adjustments\"";
+        QTest::newRow("export where, no number") << QStringList{"export", "lures", "--where", "weight<x"}
+                                                 << CommandKind::Error << "--where: \"x\" at 8 is not a number";
+        QTest::newRow("export sort, unknown field") << QStringList{"export", "lures", "--sort", "weight,colour:desc"}
+                                                    << CommandKind::Error << "--sort: unknown field \"colour\" at 8";
+        QTest::newRow("export sort, no direction") << QStringList{"export", "lures", "--sort", "weight:up"}
+                                                   << CommandKind::Error << "--sort: \"up\" at 8 is no direction";
         QTest::newRow("check") << QStringList{"check", "--tables", "t"} << CommandKind::Check << "";
         QTest::newRow("check as csv") << QStringList{"check", "--format", "csv"} << CommandKind::Error
                                       << "unknown format 'csv': text or json";
@@ -554,7 +568,8 @@ private slots:
         QTest::newRow("help command") << R"("$P" help check)" << 0 << "Usage: brenk-rudida check [options]"
                                       << "";
         QTest::newRow("help on a category")
-            << R"("$P" help rods)" << 0 << "  Rod type             column 1, a code: 1 float rod, 2 ledger rod"
+            << R"("$P" help rods)" << 0
+            << "  Rod type             rodtype           column 1, a code: 1 float rod, 2 ledger rod"
             << "";
         QTest::newRow("an export error points to export's help")
             << R"("$P" export worms)" << 2 << ""
@@ -583,6 +598,33 @@ private slots:
                     rm -r $'t\xff' $'g\xfe')sh"
             << 0 << "g376/graphics/rods/ROD.JPG"
             << "";
+        QTest::newRow("export of the records a filter lets pass, sorted")
+            << "\"$P\" export lures --tables tables --where '\"lure 49\" weight>=8' --sort weight:desc,name | "
+               "cut -d, -f1,2 | head -5 | paste -sd' '"
+            << 0 << "Name,Weight in grams Lure 49,9 Lure 4909,9 Lure 4919,9 Lure 4929,9"
+            << "";
+        QTest::newRow("export where or, as JSON")
+            << "\"$P\" export lures --tables tables --format json --where 'name:\"lure 4999\" or \"lure 1234\"' | "
+               "grep -o 'Name\": \"Lure [0-9]*' | paste -sd' '"
+            << 0 << "Name\": \"Lure 1234 Name\": \"Lure 4999\n"
+            << "";
+        QTest::newRow("export where all pass, as without")
+            << "cmp <(\"$P\" export lures --tables tables) <(\"$P\" export lures --tables tables --where 'weight>=0') "
+               "&& echo same"
+            << 0 << "same\n"
+            << "";
+        QTest::newRow("export where nothing passes")
+            << R"sh(echo "lines: $("$P" export lures --tables tables --where 'weight>9' | wc -l)")sh" << 0
+            << "lines: 1\n"
+            << "";
+        QTest::newRow("a bad filter ends export with its message")
+            << "\"$P\" export lures --tables tables --where 'weight<10 \"Drag'" << 2 << ""
+            << "brenk-rudida: --where: unbalanced quote: the quote at 11 is not closed\n"
+               "Try 'brenk-rudida export --help' for more information.\n";
+        QTest::newRow("help on a category names the fields for filters")
+            << R"("$P" help lures)" << 0
+            << "  Weight in grams                     weightingrams                   column 2"
+            << "";
         QTest::newRow("a check error points to check's help")
             << R"("$P" check --format csv)" << 2 << ""
             << "brenk-rudida: unknown format 'csv': text or json\n"
@@ -599,7 +641,8 @@ private slots:
         // Larger than any pipe's buffer.
         Records lures;
         for (int i = 0; i < 5000; ++i) {
-            lures << record(Category::Lures, {{0, QStringLiteral("Lure %1").arg(i)}, {1, "1"}});
+            lures << record(Category::Lures,
+                            {{0, QStringLiteral("Lure %1").arg(i)}, {1, "1"}, {2, QString::number(i % 10)}});
         }
         tables.write(Category::Lures, lures);
         QProcess shell;

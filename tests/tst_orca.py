@@ -7,7 +7,8 @@ no sound; what it would speak is read from its debug log, whose "SPEECH OUTPUT" 
 keys come from xdotool, as a user's would. From the program page's buttons, the last of which tells the tables
 shown, the test goes to the tab row,
 moves with the arrow keys to the Lures page, enters its list, moves down a record and goes on to
-the first value of the record, checking at each step what Orca says.
+the first value of the record, checking at each step what Orca says. Last, Ctrl+F opens the table
+window of every lure, whose first cell Orca reads with its column's caption.
 
 Usage: tst_orca.py PROGRAM SAMPLE_DIR
 """
@@ -225,6 +226,8 @@ def run(program, sample, work):
         press(env, speech, ["Down"], [lures.cell(0, 1), f"2 of {lures.count}"])
         # The record's first value follows, read with its caption.
         press(env, speech, ["Tab"], [f"Weight in grams {lures.cell(2, 1)}"])
+        # The table window of every lure opens on the page's shortcut, its first cell read with its caption.
+        press(env, speech, ["ctrl+f"], ["Brenk Rudida: Lures", f"Name: {lures.cell(0, 0)}"])
     finally:
         processes.end_all()
 

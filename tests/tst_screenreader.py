@@ -4,13 +4,17 @@
 The program runs on a virtual X display with a session bus and an accessibility bus of its own.
 The test brings the Lures page to the front by its tab, reads the weight, type and hook reference
 of the lure shown, each through the caption that labels it, chooses another lure in the list,
-waits for the program to report the changed values and reads them again.
+waits for the program to report the changed values and reads them again. Then it opens the table
+window of every lure with Ctrl+F and reads a cell with its column's caption, the count of the lures
+that pass, and the message of a filter that names no field.
 
 Usage: tst_screenreader.py PROGRAM SAMPLE_DIR
 """
 
 import os
+import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import warnings
@@ -203,6 +207,65 @@ def run(program, sample, work):
                 heard = sorted({source.get_name() for source in events})
                 raise Failure(f"{failure}; reported were the labels reading {heard}") from None
         check_read(second, "chosen lure")
+
+        # The table window, opened from the Lures page by its shortcut; xdotool types as a user does.
+        def keys(*typed):
+            subprocess.run(["xdotool", *typed], env=env, check=True)
+
+        keys("search", "--name", f"^{re.escape(WINDOW_CAPTION)}$", "windowfocus", "--sync")
+        keys("key", "--delay", "100", "ctrl+f")
+
+        def frame(name):
+            app = application()
+            for i in range(app.get_child_count() if app else 0):
+                window = app.get_child_at_index(i)
+                if window and window.get_role() == Atspi.Role.FRAME and window.get_name() == name:
+                    return window
+            return None
+
+        try:
+            table_window = wait_for("the table window", lambda: frame("Brenk Rudida: Lures"), pump=pump)
+        except Failure as failure:
+            app = application()
+            windows = [(app.get_child_at_index(i).get_role_name(), app.get_child_at_index(i).get_name())
+                       for i in range(app.get_child_count())]
+            raise Failure(f"{failure}; the program's windows are {windows}") from None
+
+        def find_role(root, role, condition=lambda node: True):
+            stack = [root]
+            while stack:
+                node = stack.pop()
+                if node.get_role() == role and condition(node):
+                    return node
+                stack.extend(node.get_child_at_index(i) for i in reversed(range(node.get_child_count())))
+            return None
+
+        table = wait_for("the table of lures", lambda: find_role(table_window, Atspi.Role.TABLE))
+        cell = Atspi.Table.get_accessible_at(table, 0, 0)
+        if cell is None or cell.get_name() != f"Name: {lures.cell(0, 0)}":
+            raise Failure(f"the first cell reads {cell.get_name() if cell else None!r}, not with its caption")
+        print(f"table window: {cell.get_name()}")
+        count = f"{lures.count} of {lures.count} lures"
+        wait_for(f"the count {count!r}", lambda: find_role(table_window, Atspi.Role.LABEL,
+                                                           lambda node: node.get_name() == count), pump=pump)
+        print(f"table window: {count}")
+
+        keys("key", "--delay", "100", "ctrl+f")
+        keys("type", "--delay", "50", "nosuchfield>1")
+        wanted = 'unknown field "nosuchfield" at 1'
+        message = wait_for(
+            "the filter's message",
+            lambda: find_role(table_window, Atspi.Role.LABEL, lambda node: node.get_name() == wanted),
+            pump=pump,
+        )
+        line = find_role(table_window, Atspi.Role.ENTRY) or find_role(table_window, Atspi.Role.TEXT)
+        if line is None:
+            raise Failure("no filter line in the table window")
+        try:
+            wait_for("the filter line described by its message", lambda: line.get_description() == wanted, pump=pump)
+        except Failure as failure:
+            raise Failure(f"{failure}; it reads {line.get_description()!r}") from None
+        print(f"table window: {message.get_name()}")
     finally:
         processes.end_all()
 

@@ -14,6 +14,7 @@
 #include "ui/ProgramPage.h"
 #include "ui/Unit3.h"
 #include "ui/WindowAccessible.h"
+#include "ui/records/RecordTableAccess.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -36,6 +37,7 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     setFont(Fonts::windowFont());
     setFixedSize(683, 435);
     move(209, 200);
+    m_recordTables = new RecordTableAccess(*this); // before the pages, whose tables its window reads
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -71,6 +73,11 @@ TForm1::TForm1(PlatformServices services, const QString& programDir, QWidget* pa
     // The tables are read from the working folder.
     m_programPage->showTablesFolder(FileNames::currentFolder(), TablesFolder::holdsSamples(QStringLiteral(".")));
     setUpKeyboard();
+    m_recordTables->addWaysIn(*m_programPage);
+    // Each list's context menu also loads the tables again.
+    for (Category category : pageOrder()) {
+        page(category)->list()->addAction(reloadAction);
+    }
 
     FormCreate(this);
 }

@@ -13,6 +13,7 @@
 class QAction;
 class QTabWidget;
 class ProgramPage;
+class RecordTableAccess;
 class TForm3;
 
 // The main window: the page control with the ten tackle pages and the program page.
@@ -32,6 +33,8 @@ public:
 
     CategoryPage* page(Category category) const { return m_pages[std::size_t(category)]; }
     TStringGrid* list(Category category) const { return page(category)->list(); }
+    // The ways into the table window of every record, and the window once opened.
+    RecordTableAccess* recordTables() const { return m_recordTables; }
 
     QString IniFileName;
     QString GameDir;
@@ -80,6 +83,7 @@ private:
     QString m_programDirGiven;
     std::array<CategoryPage*, CategoryCount> m_pages{};
     ProgramPage* m_programPage = nullptr;
+    RecordTableAccess* m_recordTables = nullptr;
     TForm3* m_about = nullptr;
 };
 

@@ -17,7 +17,9 @@ public:
 };
 
 QAccessibleInterface* windowFactory(const QString& className, QObject* object) {
-    if ((className == QLatin1String("TForm1") || className == QLatin1String("TForm2")) && object->isWidgetType()) {
+    if ((className == QLatin1String("TForm1") || className == QLatin1String("TForm2") ||
+         className == QLatin1String("RecordTableWindow") || className == QLatin1String("CompareWindow")) &&
+        object->isWidgetType()) {
         // A window's name is its caption, or the name it is given.
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }

@@ -1,7 +1,6 @@
 #include "app/commands/CategoryHelp.h"
 
-#include "pages/categories/Fields.h"
-#include "pages/categories/RecordText.h"
+#include "pages/records/RecordColumns.h"
 
 #include <QStringList>
 
@@ -58,26 +57,42 @@ QString categoryHelp(const CategoryDescription& category) {
                        .arg(qtText(category.key), qtText(category.tableFile))
                        .arg(category.columns)
                        .arg(qtText(category.tabCaption));
-    help += QStringLiteral("'brenk-rudida export %1' writes these columns, named as the page captions them:\n")
+    help += QStringLiteral("'brenk-rudida export %1' writes these columns, named as the page captions them. Beside "
+                           "each, its short\nname: --where and --sort name a field by it, or by any start of it that "
+                           "names one field alone.\n")
                 .arg(qtText(category.key));
-    QList<std::pair<QString, QString>> lines{{QStringLiteral("Name"), QStringLiteral("column 0, as written")}};
-    for (const FieldDesign& field : fieldsOf(category)) {
-        if (showsRecord(field)) {
-            lines.append({fieldName(field), howMade(field)});
+    struct Line {
+        QString caption;
+        QString shortName;
+        QString made;
+    };
+    QList<Line> lines;
+    for (const RecordColumn& column : recordColumns(category)) {
+        QString made;
+        switch (column.kind) {
+        case RecordColumn::Kind::Name:
+            made = QStringLiteral("column 0, as written");
+            break;
+        case RecordColumn::Kind::Field:
+            made = howMade(*column.field);
+            break;
+        case RecordColumn::Kind::Picture:
+            made = QStringLiteral("column %1: the path of the file it names in the game folder's %2")
+                       .arg(category.picture.column)
+                       .arg(qtText(category.picture.folder));
+            break;
         }
+        lines.append({column.caption, column.shortName, made});
     }
-    if (category.picture.column != NoColumn) {
-        lines.append({QStringLiteral("Picture"), QStringLiteral("column %1: the path of the file it names in the "
-                                                                "game folder's %2")
-                                                     .arg(category.picture.column)
-                                                     .arg(qtText(category.picture.folder))});
+    qsizetype captionWidth = 0;
+    qsizetype nameWidth = 0;
+    for (const Line& line : lines) {
+        captionWidth = std::max(captionWidth, line.caption.size());
+        nameWidth = std::max(nameWidth, line.shortName.size());
     }
-    qsizetype width = 0;
-    for (const auto& [name, made] : lines) {
-        width = std::max(width, name.size());
-    }
-    for (const auto& [name, made] : lines) {
-        help += QStringLiteral("  %1  %2\n").arg(name.leftJustified(width), made);
+    for (const Line& line : lines) {
+        help += QStringLiteral("  %1  %2  %3\n")
+                    .arg(line.caption.leftJustified(captionWidth), line.shortName.leftJustified(nameWidth), line.made);
     }
     return help;
 }

@@ -5,6 +5,7 @@
 #include "app/core/FileNames.h"
 #include "app/core/TablesFolder.h"
 #include "pages/categories/Categories.h"
+#include "pages/records/RecordColumns.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -53,6 +54,19 @@ struct Parser {
                                          QStringLiteral("CATEGORY"));
             parser.addOption({QStringLiteral("format"), QStringLiteral("csv (the default) or json."),
                               QStringLiteral("format"), QStringLiteral("csv")});
+            parser.addOption({QStringLiteral("where"),
+                              QStringLiteral("Only the records that pass the filter EXPR: plain words that the name "
+                                             "holds; FIELD:WORDS, a field that holds the words; FIELD<N, <=, >, >=, "
+                                             "=, != to compare a field's number. Terms side by side must all pass; "
+                                             "'or' between terms lets either pass. A field is named by its short "
+                                             "name or any start of it that names one field alone, or by its "
+                                             "caption in quotes: 'weight<=10 type:plug', '\"Drag, max\">=8'."),
+                              QStringLiteral("EXPR")});
+            parser.addOption({QStringLiteral("sort"),
+                              QStringLiteral("Sorts by the fields named, the first first: numbers by their value, "
+                                             "words alphabetically, empty values last; FIELD:desc sorts downwards. "
+                                             "Records that tie stay in table order."),
+                              QStringLiteral("FIELD[,FIELD...]")});
             addFolderOptions();
             break;
         case CommandKind::Check:
@@ -119,8 +133,9 @@ struct Parser {
         switch (command) {
         case CommandKind::Export:
             return QStringLiteral("Writes every record of one category on standard output, decoded as its page "
-                                  "shows it: one column per field, named by its caption. 'brenk-rudida help "
-                                  "CATEGORY' lists the columns.");
+                                  "shows it: one column per field, named by its caption; or those that --where "
+                                  "lets pass, in the order --sort gives. 'brenk-rudida help CATEGORY' lists the "
+                                  "columns and the short names by which --where and --sort name them.");
         case CommandKind::Check:
             return QStringLiteral("Reads the ten table files and reports each problem as file:line: message. "
                                   "Exit status 0 when the tables are clean, 1 when problems were reported, 2 "
@@ -137,7 +152,8 @@ struct Parser {
         default:
             return QStringLiteral("Shows the tackle tables of the fishing simulator FS2 in readable form.\n\n"
                                   "Commands:\n"
-                                  "  export CATEGORY  every record of a category, as CSV or JSON\n"
+                                  "  export CATEGORY  every record of a category, as CSV or JSON; --where and\n"
+                                  "                   --sort choose the records and their order\n"
                                   "  check            the problems of the ten tables\n"
                                   "  diff BASE OTHER  what the tables of OTHER change against those of BASE\n"
                                   "  help [TOPIC]     this help, or that of a command or a category:\n"
@@ -287,7 +303,24 @@ Command parseSubcommand(QStringList arguments, CommandKind kind) {
     if (!command.category) {
         return error(QStringLiteral("unknown category '%1': %2").arg(positional.first(), categoryKeys()), kind);
     }
-    readFormat(parser, {QStringLiteral("csv"), QStringLiteral("json")}, kind, command);
+    if (!readFormat(parser, {QStringLiteral("csv"), QStringLiteral("json")}, kind, command)) {
+        return command;
+    }
+    const std::vector<RecordColumn>& columns = recordColumns(*command.category);
+    if (parser.isSet(QStringLiteral("where"))) {
+        ParsedFilter where = parseFilter(parser.value(QStringLiteral("where")), columns);
+        if (where.error) {
+            return error(QStringLiteral("--where: ") + where.error->message, kind);
+        }
+        command.where = std::move(where.filter);
+    }
+    if (parser.isSet(QStringLiteral("sort"))) {
+        ParsedSort sort = parseSortFields(parser.value(QStringLiteral("sort")), columns);
+        if (sort.error) {
+            return error(QStringLiteral("--sort: ") + sort.error->message, kind);
+        }
+        command.sortKeys = std::move(sort.keys);
+    }
     return command;
 }
 

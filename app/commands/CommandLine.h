@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/records/RecordFilter.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -8,7 +10,8 @@ struct CategoryDescription;
 
 // What the command line asks for:
 //     brenk-rudida [FOLDER | FILE]               the window, on the tables in FOLDER or beside FILE
-//     brenk-rudida export CATEGORY [options]     every record of a category, decoded
+//     brenk-rudida export CATEGORY [options]     every record of a category, decoded; --where and --sort
+//                                                choose the records and their order
 //     brenk-rudida check [options]               problems in the ten tables
 //     brenk-rudida diff BASE OTHER [CATEGORY...] what one set of tables changes against another
 //     brenk-rudida help [TOPIC]                  the help of the program, a command or a category
@@ -37,6 +40,9 @@ struct Command {
     QString baseDir;
     QString otherDir;
     std::vector<const CategoryDescription*> categories;
+    // Export: the records that --where lets pass, in the order that --sort gives; all, in table order, by default.
+    RecordFilter where;
+    std::vector<SortKey> sortKeys;
     // Help: the command it is for (Window for the program's own) or the category; with Qt's options for the
     // window. Error: the message, and the command whose help tells more.
     CommandKind helpFor = CommandKind::Window;

@@ -5,7 +5,11 @@
 #include "app/commands/TableCheck.h"
 #include "app/core/FileNames.h"
 #include "pages/categories/Categories.h"
+#include "pages/records/RecordQuery.h"
+#include "tables/CategoryTable.h"
+#include "tables/TableLoader.h"
 
+#include <QCollator>
 #include <optional>
 
 int runExport(const Command& command, const QString& programDir, const CommandOutput& output) {
@@ -23,7 +27,16 @@ int runExport(const Command& command, const QString& programDir, const CommandOu
         return 2;
     }
     BufferedOutput out(output.out);
-    exportRecords(*command.category, loaded->table, recordsOf(*loaded), *gameDir, command.format, out);
+    const int records = recordsOf(*loaded);
+    if (command.where.passesAll() && command.sortKeys.empty()) {
+        exportRecords(*command.category, loaded->table, records, *gameDir, command.format, out);
+        return 0;
+    }
+    std::vector<int> rows = *filterRows(*command.category, loaded->table, records, command.where);
+    if (!command.sortKeys.empty()) {
+        rows = *sortRows(*command.category, loaded->table, std::move(rows), command.sortKeys, QCollator());
+    }
+    exportRows(*command.category, loaded->table, rows, *gameDir, command.format, out);
     return 0;
 }
 

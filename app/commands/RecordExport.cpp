@@ -4,14 +4,17 @@
 #include "app/commands/PictureFinder.h"
 #include "app/commands/RecordWriter.h"
 #include "app/core/GamePathIndex.h"
-#include "pages/categories/Fields.h"
 #include "pages/categories/RecordText.h"
+#include "pages/records/RecordColumns.h"
 #include "pages/rules/CellRules.h"
 #include "tables/CategoryTable.h"
 #include "tables/CellText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,7 +49,8 @@ public:
 
     // The records from `firstRow` on.
     RecordBlock(const CategoryTable& table, const std::vector<int>& columns, int columnCount, int firstRow)
-        : m_columns(columns)
+        : m_table(table)
+        , m_columns(columns)
         , m_columnCount(std::size_t(std::max(columnCount, 1)))
         , m_cells(m_columnCount * Rows)
         , m_plain(m_columnCount, false)
@@ -62,6 +66,27 @@ public:
             std::string_view* const first = m_cells.data() + m_columns[i];
             m_readers[i].read(rows, first, m_columnCount);
             m_plain[std::size_t(m_columns[i])] = m_cellsAreLines && hasNoClassesBesideLineEnds(span(first, rows));
+        }
+    }
+
+    // Reads the cells of the records of `rows` (at most Rows), in any order: rows that follow one
+    // another in the table as a stream, others cell by cell.
+    void readRows(std::span<const int> rows) {
+        const bool consecutive = !rows.empty() &&
+                                 std::int64_t(rows.back()) - rows.front() + 1 == std::int64_t(rows.size()) &&
+                                 std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<int>()) == rows.end();
+        if (consecutive) {
+            for (std::size_t i = 0; i < m_columns.size(); ++i) {
+                m_readers[i] = m_table.readColumn(m_columns[i], rows.front());
+            }
+            read(int(rows.size()));
+            return;
+        }
+        for (int column : m_columns) {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                m_cells[i * m_columnCount + std::size_t(column)] = m_table.cell(column, rows[i]);
+            }
+            m_plain[std::size_t(column)] = false;
         }
     }
 
@@ -94,6 +119,7 @@ private:
         return {first->data(), std::size_t(last->data() + last->size() - first->data())};
     }
 
+    const CategoryTable& m_table;
     std::vector<int> m_columns;
     std::vector<CategoryTable::ColumnReader> m_readers;
     std::size_t m_columnCount;
@@ -108,13 +134,13 @@ public:
     RecordFormatter(const CategoryDescription& category, const QString& gameDir, GamePathIndex& paths)
         : m_category(category)
         , m_pictures(gameDir, category.picture.folder, paths) {
-        for (const FieldDesign& field : fieldsOf(category)) {
-            if (showsRecord(field)) {
-                m_fields.push_back({.design = &field,
-                                    .kind = field.rule.kind,
-                                    .column = field.column,
-                                    .ampersands = field.value.ampersands,
-                                    .unitClasses = byteClassesOf(field.rule.unit)});
+        for (const RecordColumn& column : recordColumns(category)) {
+            if (const FieldDesign* field = column.field) {
+                m_fields.push_back({.design = field,
+                                    .kind = field->rule.kind,
+                                    .column = field->column,
+                                    .ampersands = field->value.ampersands,
+                                    .unitClasses = byteClassesOf(field->rule.unit)});
             }
         }
     }
@@ -212,16 +238,9 @@ std::vector<int> columnsRead(const CategoryDescription& category) {
             read[std::size_t(column)] = true;
         }
     };
-    mark(0);
-    mark(category.picture.column);
-    for (const FieldDesign& field : fieldsOf(category)) {
-        if (!showsRecord(field)) {
-            continue;
-        }
-        mark(field.column);
-        if (field.rule.kind == RuleKind::Swatch) {
-            mark(field.column + 1);
-            mark(field.column + 2);
+    for (const RecordColumn& column : recordColumns(category)) {
+        for (int cell : column.cells) {
+            mark(cell);
         }
     }
     for (const NumberCell& number : category.numbers) {
@@ -241,10 +260,13 @@ class ChunkWriter {
 public:
     static constexpr int Records = 4096;
 
-    ChunkWriter(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
-                OutputFormat format, const std::vector<std::string>& keys)
+    // The first `records` records, or those of `rows` when they are given.
+    ChunkWriter(const CategoryDescription& category, const CategoryTable& table, int records,
+                std::optional<std::span<const int>> rows, const QString& gameDir, OutputFormat format,
+                const std::vector<std::string>& keys)
         : m_table(table)
         , m_records(records)
+        , m_rows(rows)
         , m_columns(columnsRead(category))
         , m_columnCount(category.columns)
         , m_writer(format, keys, m_unused)
@@ -261,7 +283,11 @@ public:
         RecordBlock block(m_table, m_columns, m_columnCount, first);
         for (int blockFirst = first; blockFirst < end; blockFirst += RecordBlock::Rows) {
             const int rows = std::min(RecordBlock::Rows, end - blockFirst);
-            block.read(rows);
+            if (m_rows) {
+                block.readRows(m_rows->subspan(std::size_t(blockFirst), std::size_t(rows)));
+            } else {
+                block.read(rows);
+            }
             for (int row = 0; row < rows; ++row) {
                 m_formatter.write(block, row, m_writer);
                 m_writer.endRecord(blockFirst + row + 1 == m_records);
@@ -273,6 +299,7 @@ public:
 private:
     const CategoryTable& m_table;
     int m_records;
+    std::optional<std::span<const int>> m_rows;
     std::vector<int> m_columns;
     int m_columnCount;
     std::string m_unused; // where the writer hands on before it is given a chunk's text
@@ -294,20 +321,18 @@ QString exportedText(const FieldDesign& field, const RecordText& record) {
 }
 
 QStringList exportColumns(const CategoryDescription& category) {
-    QStringList columns{QStringLiteral("Name")};
-    for (const FieldDesign& field : fieldsOf(category)) {
-        if (showsRecord(field)) {
-            columns << fieldName(field);
-        }
-    }
-    if (category.picture.column != NoColumn) {
-        columns << QStringLiteral("Picture");
+    QStringList columns;
+    for (const RecordColumn& column : recordColumns(category)) {
+        columns << column.caption;
     }
     return columns;
 }
 
-void exportRecords(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
-                   OutputFormat format, BufferedOutput& out, int workers) {
+namespace {
+
+void exportSome(const CategoryDescription& category, const CategoryTable& table, int records,
+                std::optional<std::span<const int>> rows, const QString& gameDir, OutputFormat format,
+                BufferedOutput& out, int workers) {
     std::vector<std::string> keys;
     for (const QString& column : exportColumns(category)) {
         keys.push_back(column.toStdString());
@@ -320,10 +345,22 @@ void exportRecords(const CategoryDescription& category, const CategoryTable& tab
     std::vector<std::unique_ptr<ChunkWriter>> writers;
     std::vector<OrderedChunks::Maker<std::string>> makers;
     for (int worker = 0; worker < workers; ++worker) {
-        writers.push_back(std::make_unique<ChunkWriter>(category, table, records, gameDir, format, keys));
+        writers.push_back(std::make_unique<ChunkWriter>(category, table, records, rows, gameDir, format, keys));
         makers.push_back([writer = writers.back().get()](int chunk, std::string& text) { writer->write(chunk, text); });
     }
     OrderedChunks::make<std::string>(chunks, makers, [&](std::string& text) { out.writeThrough(text); });
     ends.writeEnd();
     out.flush();
+}
+
+} // namespace
+
+void exportRecords(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
+                   OutputFormat format, BufferedOutput& out, int workers) {
+    exportSome(category, table, records, std::nullopt, gameDir, format, out, workers);
+}
+
+void exportRows(const CategoryDescription& category, const CategoryTable& table, std::span<const int> rows,
+                const QString& gameDir, OutputFormat format, BufferedOutput& out, int workers) {
+    exportSome(category, table, int(rows.size()), rows, gameDir, format, out, workers);
 }

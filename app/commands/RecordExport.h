@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 class CategoryTable;
 class RecordText;
@@ -14,7 +15,7 @@ struct FieldDesign;
 // Exports a category's records as its page shows them.
 
 // The columns of the export: "Name", one column per field that shows the record, named by its
-// caption as the page shows it, and "Picture" where the category has pictures.
+// caption as the page shows it, and "Picture" where the category has pictures (recordColumns()).
 QStringList exportColumns(const CategoryDescription& category);
 
 // The value that the export writes for `field` of `record`, as the page shows it. (The picture's column is
@@ -29,3 +30,7 @@ QString exportedText(const FieldDesign& field, const RecordText& record);
 // threads side by side (0: one for each processor, at most four), the output the same.
 void exportRecords(const CategoryDescription& category, const CategoryTable& table, int records, const QString& gameDir,
                    OutputFormat format, BufferedOutput& out, int workers = 0);
+
+// The same for the records of the rows given, in the order given (those a filter let pass, sorted).
+void exportRows(const CategoryDescription& category, const CategoryTable& table, std::span<const int> rows,
+                const QString& gameDir, OutputFormat format, BufferedOutput& out, int workers = 0);
