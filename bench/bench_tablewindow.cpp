@@ -33,7 +33,7 @@ struct SilentServices : MessageBoxService, FolderChooser, UrlOpener, ProgramStar
     }
     QString ChooseFolder(const QString&, const QString&) override { return {}; }
     void openUrl(const QString&) override {}
-    bool startOn(const QString&) override { return false; }
+    bool startOn(const QString&, const QStringList&) override { return false; }
 };
 
 double median(std::vector<double> values) {

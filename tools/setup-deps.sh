@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the program needs.
+# Installs every Debian package that building, running and testing the program needs; with package names as
+# arguments, those instead (the Windows build's own list, tools/windows/environment.sh).
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,9 @@ packages=(
     desktop-file-utils appstream dpkg-dev lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin
 )
+if [ "$#" -gt 0 ]; then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -17,17 +17,7 @@ windows_install_packages() {
         wine wine64 xvfb xauth openbox x11-utils x11-apps imagemagick fonts-liberation fonts-dejavu-core
         nsis zip unzip xz-utils python3
     )
-    local missing=()
-    for package in "${packages[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
-        fi
-    done
-    if [ "${#missing[@]}" -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        as_root apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    fi
+    "$RECIPE_DIR/../setup-deps.sh" "${packages[@]}"
 }
 
 # Debian's archive, as the source of source packages: the binary entries of the system's own list,
