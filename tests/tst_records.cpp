@@ -291,6 +291,10 @@ private slots:
     void sort() {
         QFETCH(QString, fields);
         QFETCH(QList<int>, rows);
+        if (fields.contains(u"mitate", Qt::CaseInsensitive) &&
+            caseBlindCollator().sortKey(QStringLiteral("Bleak")).compare(caseBlindCollator().sortKey(QStringLiteral("bleak"))) != 0) {
+            QSKIP("This system's collation keys tell letter cases apart even when asked not to (Wine's do)");
+        }
         const ParsedSort parsed = parseSortFields(fields, lureColumns());
         QVERIFY2(!parsed.error, qPrintable(parsed.error ? parsed.error->message : QString()));
         std::vector<int> all(LureCount);

@@ -63,7 +63,7 @@ private slots:
         }
         QVERIFY(window->findChild<QAction*>(QStringLiteral("reloadAction")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        QCOMPARE(fixture.fakes.programStarter.startedOn, QStringList{QDir::currentPath()});
+        QCOMPARE(fixture.fakes.programStarter.startedOn, QStringList{QDir::toNativeSeparators(QDir::currentPath())});
         QTRY_VERIFY(!window->isVisible());
 
         // The program as it starts anew: its command line, the tables as they are now.
