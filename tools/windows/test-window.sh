@@ -19,7 +19,7 @@ trap cleanup EXIT
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done || true
 DISPLAY=$display openbox >/dev/null 2>&1 &
 manager=$!
 
@@ -32,7 +32,7 @@ program=$!
 title="Brenk Rudida 3.0 (en)"
 window=
 for _ in $(seq 300); do
-    window=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -n1)
+    window=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -n1 || true)
     [ -n "$window" ] && break
     sleep 0.1
 done
@@ -45,8 +45,12 @@ echo "window $window:"
 xprop -display "$display" -id "$window" WM_NAME _NET_WM_NAME WM_CLASS
 xwininfo -display "$display" -id "$window" | grep -E 'Width|Height|Map State'
 mkdir -p "$build/screenshots"
-import -display "$display" -window root "$build/screenshots/main-window.png"
-echo "screenshot: $build/screenshots/main-window.png"
+import -display "$display" -window "$window" "$build/screenshots/main-window.png"
+# The Lures page, its tab clicked.
+DISPLAY=$display xdotool mousemove --window "$window" 25 11 click 1 >/dev/null 2>&1 || true
+sleep 1
+import -display "$display" -window "$window" "$build/screenshots/lures.png"
+echo "screenshots: $build/screenshots/main-window.png, lures.png"
 if ! grep -q 'fs2path=Z:' "$scratch/fsinfo.ini"; then
     echo "FAIL: the settings file beside the program lost its game folder"
     exit 1
