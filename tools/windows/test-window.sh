@@ -26,18 +26,30 @@ manager=$!
 # The program from a folder of its own, whose settings file names the sample game folder.
 cp "$build/brenk-rudida.exe" "$scratch/"
 printf '[app]\r\nfs2path=%s\r\n' "Z:${source//\//\\}\\sample\\game" >"$scratch/fsinfo.ini"
-DISPLAY=$display wine "$scratch/brenk-rudida.exe" -platform windows "Z:${source//\//\\}\\sample\\tables" </dev/null >/dev/null 2>&1 &
-program=$!
-
 title="Brenk Rudida 3.0 (en)"
-window=
-for _ in $(seq 300); do
-    window=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+# Starts the program and waits up to `$1` tenths of a second for its main window.
+start_and_wait() {
+    DISPLAY=$display wine "$scratch/brenk-rudida.exe" -platform windows "Z:${source//\//\\}\\sample\\tables" \
+        </dev/null >"$scratch/output.txt" 2>&1 &
+    program=$!
+    window=
+    for _ in $(seq "$1"); do
+        window=$(xwininfo -display "$display" -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' |
+            head -n1 || true)
+        [ -n "$window" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# Wine's desktop belongs to the display that its first program had: the tests before ran without one, so Wine
+# starts anew on this display.
+wineserver -k </dev/null >/dev/null 2>&1 || true
+DISPLAY=$display wineserver -p </dev/null >/dev/null 2>&1
+start_and_wait 1200 || true
 if [ -z "$window" ]; then
-    echo "FAIL: no window named \"$title\" appeared"
+    echo "FAIL: no window named \"$title\" appeared; the program said:"
+    cat "$scratch/output.txt"
+    xwininfo -display "$display" -root -tree | grep -E '^ +0x' | head -20
     exit 1
 fi
 sleep 2
