@@ -125,4 +125,3 @@ QString firstCharacters(const QString& text, qsizetype maxCharacters) {
     }
     return text.left(end);
 }
-

@@ -558,10 +558,11 @@ private slots:
                                                      << "";
         QTest::newRow("usage by the program's name") << R"("$P" --help)" << 0 << "Usage: brenk-rudida [options]"
                                                      << "";
-        QTest::newRow("exit statuses and settings in the help") << R"(XDG_CONFIG_HOME=/cfg "$P" --help)" << 0
-                                                                << "  1  check reported problems, or diff found differences\n"
-                                                                   "  2  a wrong argument"
-                                                                << "";
+        QTest::newRow("exit statuses and settings in the help")
+            << R"(XDG_CONFIG_HOME=/cfg "$P" --help)" << 0
+            << "  1  check reported problems, or diff found differences\n"
+               "  2  a wrong argument"
+            << "";
         QTest::newRow("settings file in the help")
             << R"(XDG_CONFIG_HOME=/cfg "$P" --help)" << 0 << "\n  /cfg/brenk-rudida/fsinfo.ini\n"
             << "";

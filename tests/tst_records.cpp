@@ -292,7 +292,9 @@ private slots:
         QFETCH(QString, fields);
         QFETCH(QList<int>, rows);
         if (fields.contains(u"mitate", Qt::CaseInsensitive) &&
-            caseBlindCollator().sortKey(QStringLiteral("Bleak")).compare(caseBlindCollator().sortKey(QStringLiteral("bleak"))) != 0) {
+            caseBlindCollator()
+                    .sortKey(QStringLiteral("Bleak"))
+                    .compare(caseBlindCollator().sortKey(QStringLiteral("bleak"))) != 0) {
             QSKIP("This system's collation keys tell letter cases apart even when asked not to (Wine's do)");
         }
         const ParsedSort parsed = parseSortFields(fields, lureColumns());

@@ -116,10 +116,13 @@ private slots:
         writeFile(scratch.path(QStringLiteral("t/FLIES.ST3")));
         const QString t = scratch.path(QStringLiteral("t"));
         // Windows finds a name in any letter case itself, and writes names with backslashes.
-        const QString lures = QDir::toNativeSeparators(t + (windows ? QStringLiteral("/lures.st3") : QStringLiteral("/LURES.ST3")));
+        const QString lures =
+            QDir::toNativeSeparators(t + (windows ? QStringLiteral("/lures.st3") : QStringLiteral("/LURES.ST3")));
         QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("lures.st3")), lures);
-        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("flies.st3")), QDir::toNativeSeparators(t + QStringLiteral("/flies.st3")));
-        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("hooks.st3")), QDir::toNativeSeparators(t + QStringLiteral("/hooks.st3")));
+        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("flies.st3")),
+                 QDir::toNativeSeparators(t + QStringLiteral("/flies.st3")));
+        QCOMPARE(TablesFolder::tableFileIn(t, QStringLiteral("hooks.st3")),
+                 QDir::toNativeSeparators(t + QStringLiteral("/hooks.st3")));
         QDir::setCurrent(t);
         QCOMPARE(TablesFolder::tableFileIn(QStringLiteral("."), QStringLiteral("lures.st3")),
                  windows ? QStringLiteral("lures.st3") : QStringLiteral("LURES.ST3"));

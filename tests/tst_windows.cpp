@@ -93,13 +93,14 @@ void TestWindows::settingsInAppDataBesideReadOnlyProgram() {
 }
 
 void TestWindows::gameLookedForInProgramFiles() {
-    QCOMPARE(defaultGameDirs(),
-             QStringList({QStringLiteral("c:\\Program Files\\Fishsim2"), QStringLiteral("C:\\Program Files (x86)\\Fishsim2")}));
+    QCOMPARE(defaultGameDirs(), QStringList({QStringLiteral("c:\\Program Files\\Fishsim2"),
+                                             QStringLiteral("C:\\Program Files (x86)\\Fishsim2")}));
 }
 
 void TestWindows::ansiCodePage() {
-    const CodePage expected = ::GetACP() == 1251 ? CodePage::Windows1251 : ::GetACP() == 1250 ? CodePage::Windows1250
-                                                                                                : CodePage::Windows1252;
+    const CodePage expected = ::GetACP() == 1251   ? CodePage::Windows1251
+                              : ::GetACP() == 1250 ? CodePage::Windows1250
+                                                   : CodePage::Windows1252;
     if (::GetACP() == 1250 || ::GetACP() == 1251 || ::GetACP() == 1252) {
         QCOMPARE(systemCodePage(), expected);
     }
@@ -211,7 +212,9 @@ void TestWindows::exportToFileThroughCmd() {
     QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
     const QByteArray csv = readFile(folder + QStringLiteral("\\rods.csv"));
     QVERIFY2(csv.startsWith("Name,"), csv.left(200).constData());
-    QCOMPARE(csv, runProgram({QStringLiteral("export"), QStringLiteral("rods"), QStringLiteral("--tables"), sampleTables()}).out);
+    QCOMPARE(
+        csv,
+        runProgram({QStringLiteral("export"), QStringLiteral("rods"), QStringLiteral("--tables"), sampleTables()}).out);
 }
 
 QTEST_GUILESS_MAIN(TestWindows)

@@ -13,4 +13,3 @@ void QtMessageBox::showError(QWidget* parent, const QString& title, const QStrin
 void QtUrlOpener::openUrl(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }
-

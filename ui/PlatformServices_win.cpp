@@ -6,8 +6,11 @@
 #include <QProcess>
 #include <QWidget>
 #include <string>
+// windows.h first: the shell headers need its types.
+// clang-format off
 #include <windows.h>
 #include <shlobj.h>
+// clang-format on
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "ui/ScreenReaderWatch.h"
-
 #include "ui/AccessibilityBusWatch.h"
+#include "ui/ScreenReaderWatch.h"
 
 void startScreenReaderWatch(QObject* parent) {
     auto* watch = new AccessibilityBusWatch(parent);

@@ -1,6 +1,5 @@
-#include "ui/ScreenReaderWatch.h"
-
 #include "pages/ScreenReader.h"
+#include "ui/ScreenReaderWatch.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -17,8 +17,8 @@ const wchar_t* wide(const QString& path) {
 HANDLE createTemporary(const QString& finalName, QString& temporaryName) {
     for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
         temporaryName = finalName + u'.' + QString::number(QRandomGenerator::global()->generate(), 36);
-        const HANDLE file = ::CreateFileW(wide(temporaryName), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file =
+            ::CreateFileW(wide(temporaryName), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) {
             return file;
         }
@@ -54,12 +54,11 @@ bool replaceAtomically(const QString& fileName, const QByteArray& content, const
     }
     bool written = writeAll(file, content) && ::FlushFileBuffers(file);
     written = ::CloseHandle(file) && written;
-    const bool replaced =
-        written && (::GetFileAttributesW(wide(finalName)) != INVALID_FILE_ATTRIBUTES
-                        ? ::ReplaceFileW(wide(finalName), wide(temporaryName), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                         nullptr, nullptr)
-                        : ::MoveFileExW(wide(temporaryName), wide(finalName),
-                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    const bool replaced = written && (::GetFileAttributesW(wide(finalName)) != INVALID_FILE_ATTRIBUTES
+                                          ? ::ReplaceFileW(wide(finalName), wide(temporaryName), nullptr,
+                                                           REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                                          : ::MoveFileExW(wide(temporaryName), wide(finalName),
+                                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
     if (!replaced) {
         ::DeleteFileW(wide(temporaryName));
         return false;

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
+// windows.h first: the shell headers need its types.
+// clang-format off
 #include <windows.h>
 #include <shellapi.h>
+// clang-format on
 
 // File names through the system's UTF-16 calls: every name Windows can hold, whatever the ANSI code page.
 namespace FileNames {
@@ -42,8 +45,9 @@ Kind kindOf(const QString& path) {
     if (::_wstat64(wide(path), &info) != 0) {
         return Kind::Missing;
     }
-    return (info.st_mode & _S_IFMT) == _S_IFREG ? Kind::File : (info.st_mode & _S_IFMT) == _S_IFDIR ? Kind::Folder
-                                                                                                      : Kind::Other;
+    return (info.st_mode & _S_IFMT) == _S_IFREG   ? Kind::File
+           : (info.st_mode & _S_IFMT) == _S_IFDIR ? Kind::Folder
+                                                  : Kind::Other;
 }
 
 bool standsThere(const QString& path) {

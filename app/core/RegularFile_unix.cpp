@@ -1,6 +1,5 @@
-#include "app/core/RegularFile.h"
-
 #include "app/core/FileNames.h"
+#include "app/core/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -35,4 +34,3 @@ RegularFile::RegularFile(const char* path) {
 
 RegularFile::RegularFile(const QString& path)
     : RegularFile(FileNames::encode(path).constData()) {}
-

@@ -1,6 +1,5 @@
-#include "app/core/RegularFile.h"
-
 #include "app/core/FileNames.h"
+#include "app/core/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
